@@ -1,0 +1,29 @@
+#pragma once
+// The vector and rotation types of the whole game (y is up).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace tw {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr Quat kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// Rotation from Euler angles in degrees, applied z, then x, then y.
+Quat EulerDegrees(Vec3 degrees);
+
+}  // namespace tw
+
+namespace tw {
+
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+    Vec3 At(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace tw

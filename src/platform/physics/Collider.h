@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+class Collider : public Component {};
+
+}  // namespace tw

@@ -1,0 +1,246 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/input/InputState.h"
+#include "platform/nav/NavSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Camera.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiCanvas.h"
+
+namespace tw {
+
+Scene::Scene(SceneSettings settings)
+    : settings_(std::move(settings)),
+      random_(settings_.seed),
+      routines_(time_),
+      physics_(std::make_unique<PhysicsWorld>()),
+      navSurface_(std::make_unique<NavSurface>()),
+      tweens_(std::make_unique<TweenService>()),
+      input_(std::make_unique<InputState>()),
+      camera_(std::make_unique<Camera>()),
+      ui_(std::make_unique<UiCanvas>()) {}
+
+Scene::~Scene() { TearDown(); }
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+        generations_.push_back(0);
+    }
+    const ObjectId id{index, ++generations_[index]};
+    slots_[index] = std::make_unique<GameObject>(*this, id, std::move(objectName));
+    GameObject& object = *slots_[index];
+    ++liveObjects_;
+    creationOrder_.push_back(id);
+    if (parent != nullptr) object.transform().SetParent(&parent->transform(), false);
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Template& build, std::string objectName, Vec3 position,
+                               Quat rotation, GameObject* parent) {
+    ++building_;
+    GameObject& root = CreateObject(std::move(objectName), parent);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    build(root);
+    --building_;
+    if (building_ == 0) root.RefreshActivity();
+    return root;
+}
+
+void Scene::Destroy(GameObject& object) { destroyQueue_.push_back(object.id()); }
+
+bool Scene::IsAlive(ObjectId id) const {
+    return !id.Empty() && id.index < slots_.size() && generations_[id.index] == id.generation &&
+           slots_[id.index] != nullptr;
+}
+
+GameObject* Scene::Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
+
+GameObject* Scene::Find(const std::string& objectName) const {
+    for (ObjectId id : creationOrder_) {
+        GameObject* object = Get(id);
+        if (object != nullptr && object->name == objectName) return object;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindWithTag(const std::string& objectTag) const {
+    std::vector<GameObject*> found;
+    for (ObjectId id : creationOrder_) {
+        GameObject* object = Get(id);
+        if (object != nullptr && object->tag == objectTag) found.push_back(object);
+    }
+    return found;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    for (std::size_t i = 0; i < creationOrder_.size(); ++i) {
+        if (GameObject* object = Get(creationOrder_[i])) fn(*object);
+    }
+}
+
+void Scene::Register(Component& component) {
+    component.creationIndex_ = nextCreationIndex_++;
+    pendingStarts_.push_back(&component);
+    if (component.wantsUpdate_) {
+        updates_.push_back(&component);
+        updatesDirty_ = true;
+    }
+}
+
+void Scene::Step(float deltaTime) {
+    time_.unscaledDeltaTime = deltaTime;
+    time_.deltaTime = deltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += deltaTime;
+    ++time_.frameCount;
+
+    physics_->Step();
+    DeliverTaps();
+    RunStarts();
+    RunUpdates();
+    routines_.ResumeDue();
+    tweens_->Advance(time_.unscaledDeltaTime);
+    FlushDestroys();
+}
+
+void Scene::DeliverTaps() {
+    const InputState& in = *input_;
+    if (!in.pointerDown && !in.pointerUp) return;
+    const Ray ray = camera_->ScreenPointToRay(in.pointerPosition, in.screenSize);
+    RaycastHit hit;
+    const bool struck = physics_->Raycast(ray, camera_->farPlane, ~0u, hit);
+    const ObjectId target = struck ? hit.collider->gameObject().id() : ObjectId{};
+    if (in.pointerDown) tapTarget_ = target;
+    if (!in.pointerUp) return;
+    const ObjectId pressed = std::exchange(tapTarget_, ObjectId{});
+    GameObject* object = (pressed == target) ? Get(target) : nullptr;
+    if (object == nullptr) return;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component& c = *object->components_[i];
+        if (c.live_) c.OnTap();
+    }
+}
+
+void Scene::RunStarts() {
+    std::vector<Component*> waiting;
+    while (!pendingStarts_.empty()) {
+        std::vector<Component*> batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        std::stable_sort(batch.begin(), batch.end(), StartsBefore);
+        for (Component* c : batch) {
+            if (c->started_) continue;
+            if (!c->live_) {
+                waiting.push_back(c);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    pendingStarts_ = std::move(waiting);
+}
+
+void Scene::RunUpdates() {
+    if (updatesDirty_) {
+        std::erase(updates_, nullptr);
+        std::stable_sort(updates_.begin(), updates_.end(), StartsBefore);
+        updatesDirty_ = false;
+    }
+    // Components added during this loop are appended and wait for their Start.
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i];
+        if (c != nullptr && c->live_ && c->started_) c->Update();
+    }
+}
+
+void Scene::FlushDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (ObjectId id : batch) {
+            if (GameObject* object = Get(id)) DestroyNow(*object);
+        }
+    }
+    std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    object.destroyQueued_ = true;
+    object.RefreshActivity();  // OnDisable through the subtree
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_) c.OnDestroy();
+        }
+    }
+    object.transform().SetParent(nullptr, false);
+    for (GameObject* o : subtree) Release(*o);
+}
+
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Scene::Release(GameObject& object) {
+    for (const auto& c : object.components_) {
+        std::erase(pendingStarts_, c.get());
+        auto it = std::find(updates_.begin(), updates_.end(), c.get());
+        if (it != updates_.end()) {
+            *it = nullptr;
+            updatesDirty_ = true;
+        }
+    }
+    const ObjectId id = object.id();
+    slots_[id.index].reset();
+    freeSlots_.push_back(id.index);
+    --liveObjects_;
+}
+
+void Scene::NotifyPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::NotifyQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+    std::vector<ObjectId> ids = creationOrder_;
+    for (ObjectId id : ids) {
+        GameObject* object = Get(id);
+        if (object == nullptr) continue;
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            if (object->components_[i]->live_) fn(*object->components_[i]);
+        }
+    }
+}
+
+void Scene::TearDown() {
+    for (ObjectId id : creationOrder_) {
+        GameObject* object = Get(id);
+        if (object != nullptr && object->transform().Parent() == nullptr) Destroy(*object);
+    }
+    FlushDestroys();
+    routines_.StopAll();
+}
+
+bool Scene::StartsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->creationIndex_ < b->creationIndex_;
+}
+
+}  // namespace tw

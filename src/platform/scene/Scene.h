@@ -1,0 +1,129 @@
+#pragma once
+// A scene: its objects, their components and the frame loop that drives them.
+//
+// One frame (Step):
+//   1. input for the frame (set by the driver before Step)
+//   2. physics: trigger enter / stay / exit
+//   3. taps (before Update, so a tap sees the drag flag of its own gesture)
+//   4. Start of components not yet started, by ExecutionOrder then creation
+//   5. Update, by ExecutionOrder then creation
+//   6. routines that are due
+//   7. tweens
+//   8. deferred destroys
+// Nothing iterates a hash container, so a seeded scene replays exactly.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameTime.h"
+#include "platform/core/Random.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectId.h"
+
+namespace tw {
+
+class Camera;
+class InputState;
+class NavSurface;
+class PhysicsWorld;
+class TweenService;
+class UiCanvas;
+
+// Builds an object tree under `root`; see Scene::Instantiate.
+using Template = std::function<void(GameObject& root)>;
+
+struct SceneSettings {
+    std::string name = "Scene";
+    std::uint64_t seed = 1;
+};
+
+class Scene {
+public:
+    explicit Scene(SceneSettings settings = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return settings_.name; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Builds `build` under a new object and only then wakes its components
+    // (Awake, OnEnable) all at once, parents first.
+    GameObject& Instantiate(const Template& build, std::string name, Vec3 position,
+                            Quat rotation = kIdentityRotation, GameObject* parent = nullptr);
+    // Marks the object and its children for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+    bool IsAlive(ObjectId id) const;
+    GameObject* Get(ObjectId id) const;
+    // First root-level or nested object with this name, in creation order.
+    GameObject* Find(const std::string& name) const;
+    std::vector<GameObject*> FindWithTag(const std::string& tag) const;
+    // Every live object in creation order (for drawing and state dumps).
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    std::size_t ObjectCount() const { return liveObjects_; }
+
+    // Advances one frame of `deltaTime` unscaled seconds.
+    void Step(float deltaTime);
+    // The application was paused or resumed, or is quitting.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+    // Disables and destroys everything now (components see OnDisable, OnDestroy).
+    void TearDown();
+
+    const FrameTime& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale; }
+    Random& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    NavSurface& navSurface() { return *navSurface_; }
+    TweenService& tweens() { return *tweens_; }
+    InputState& input() { return *input_; }
+    Camera& camera() { return *camera_; }
+    UiCanvas& ui() { return *ui_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    void RunStarts();
+    void RunUpdates();
+    void FlushDestroys();
+    void DeliverTaps();
+    void DestroyNow(GameObject& object);
+    static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void Release(GameObject& object);
+    static bool StartsBefore(const Component* a, const Component* b);
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+
+    SceneSettings settings_;
+    FrameTime time_;
+    Random random_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavSurface> navSurface_;
+    std::unique_ptr<TweenService> tweens_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<Camera> camera_;
+    std::unique_ptr<UiCanvas> ui_;
+
+    std::vector<std::unique_ptr<GameObject>> slots_;
+    std::vector<std::uint32_t> generations_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveObjects_ = 0;
+    std::vector<ObjectId> creationOrder_;  // compacted as objects go
+
+    std::vector<Component*> updates_;   // sorted by (order, creation); null = removed
+    std::vector<Component*> pendingStarts_;
+    std::vector<ObjectId> destroyQueue_;
+    ObjectId tapTarget_;  // what the pointer went down on
+    std::uint64_t nextCreationIndex_ = 0;
+    int building_ = 0;  // inside Instantiate: components wait to wake
+    bool updatesDirty_ = false;
+};
+
+}  // namespace tw

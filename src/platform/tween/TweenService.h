@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tw {
+
+class TweenService {
+public:
+    void Advance(float /*deltaTime*/) {}
+};
+
+}  // namespace tw

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+namespace {
+
+// Records every lifecycle call into a shared journal.
+class Probe : public Component {
+public:
+    Probe(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) { journal_.push_back(label_ + "." + what); }
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+class EarlyProbe : public Probe {
+public:
+    static constexpr int ExecutionOrder = -100;
+    using Probe::Probe;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still writes
+    Scene scene;
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdateInDeclaredOrder) {
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Probe>(journal, "late");
+    a.AddComponent<EarlyProbe>(journal, "early");
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "early.Awake",
+                                                 "early.OnEnable"}));
+    journal.clear();
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.Start", "late.Start", "early.Update",
+                                                 "late.Update"}));
+    journal.clear();
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesWhenActivatedAndStartsAfterwards) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Probe>(journal, "c");
+    scene.Step(1.0f / 60);
+    EXPECT_TRUE(journal.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(journal.back(), "c.Update");
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    auto& probe = child.AddComponent<Probe>(journal, "c");
+    Ref<Probe> ref(probe);
+    Ref<GameObject> parentRef(parent);
+    scene.Step(1.0f / 60);
+    journal.clear();
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(ref);  // still there until the end of the frame
+    scene.Step(1.0f / 60);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
+
+    // The freed slot is reused, but the old reference stays empty.
+    GameObject& reused = scene.CreateObject("reused");
+    EXPECT_FALSE(parentRef);
+    EXPECT_NE(reused.id(), parentRef == nullptr ? ObjectId{} : parent.id());
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheWholeTreeOnlyWhenBuilt) {
+    std::size_t wokenWhileBuilding = 0;
+    GameObject& root = scene.Instantiate(
+        [&](GameObject& r) {
+            r.AddComponent<Probe>(journal, "root");
+            GameObject& part = scene.CreateObject("part", &r);
+            part.AddComponent<Probe>(journal, "part");
+            wokenWhileBuilding = journal.size();
+        },
+        "car", Vec3(1, 2, 3));
+    EXPECT_EQ(wokenWhileBuilding, 0u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable", "part.Awake",
+                                                 "part.OnEnable"}));
+    EXPECT_EQ(root.transform().Find("part")->Position(), Vec3(1, 2, 3));
+}
+
+TEST_F(LifecycleTest, TransformWorldPositionFollowsParentRotationAndScale) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.transform().localPosition = Vec3(10, 0, 0);
+    parent.transform().localRotation = EulerDegrees(Vec3(0, 90, 0));
+    parent.transform().localScale = Vec3(2.0f);
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.transform().localPosition = Vec3(0, 0, 1);
+    const Vec3 world = child.transform().Position();
+    EXPECT_NEAR(world.x, 12.0f, 1e-5f);
+    EXPECT_NEAR(world.z, 0.0f, 1e-5f);
+
+    child.transform().SetParent(nullptr, true);
+    EXPECT_NEAR(child.transform().localPosition.x, 12.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace tw
