@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct AchievementState {
+    std::string id;
+    double progress = 0.0;  // 0..100
+    bool unlocked = false;
+};
+
+// Sign-in of the local player and achievements.
+class GamesService {
+public:
+    virtual ~GamesService() = default;
+    virtual void SignIn() = 0;
+    virtual bool SignedIn() const = 0;
+    virtual void ReportProgress(const std::string& achievementId, double progress) = 0;
+    virtual std::vector<AchievementState> Achievements() const = 0;
+    virtual void ShowAchievements() = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,36 @@
+#pragma once
+// The preferences store and save library as the game sees them: typed values
+// and whole serialised records under string keys. Absent keys read as
+// std::nullopt; callers supply their own defaults. Between BeginBatch and
+// CommitBatch every write lands together or not at all.
+#include <optional>
+#include <string>
+
+namespace tw {
+
+class SaveStore {
+public:
+    virtual ~SaveStore() = default;
+
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetDouble(const std::string& key, double value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual std::optional<int> GetInt(const std::string& key) const = 0;
+    virtual std::optional<float> GetFloat(const std::string& key) const = 0;
+    virtual std::optional<double> GetDouble(const std::string& key) const = 0;
+    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+
+    // A whole record (its JSON text) under a key, kept apart from typed values.
+    virtual void SetRecord(const std::string& key, const std::string& json) = 0;
+    virtual std::optional<std::string> GetRecord(const std::string& key) const = 0;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+
+    virtual void BeginBatch() = 0;
+    virtual void CommitBatch() = 0;
+};
+
+}  // namespace tw
