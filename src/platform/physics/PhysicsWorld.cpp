@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <type_traits>
 
 #include "platform/physics/Collider.h"
@@ -16,8 +15,6 @@ namespace {
 // A collider whose bounds cover more columns than this is kept in a short list
 // tested against every mover, instead of being listed in each column.
 constexpr std::int64_t kMaxCellsPerCollider = 64;
-// Marks a candidate offered outside the grid (large colliders): no column to check.
-constexpr glm::ivec2 kAnyCell{std::numeric_limits<int>::min()};
 
 std::uint64_t PairKey(std::uint32_t x, std::uint32_t y) {
     return x < y ? std::uint64_t{x} << 32 | y : std::uint64_t{y} << 32 | x;
@@ -165,49 +162,41 @@ void PhysicsWorld::SyncPoses() {
     }
 }
 
-// Three passes over the movers: their columns offer candidates, bounds thin
-// them out, shapes decide.
 void PhysicsWorld::FindTouching() {
-    candidates_.clear();
-    for (std::uint32_t s : moved_) GatherCandidates(s);
-    std::erase_if(candidates_, [this](const Candidate& c) { return !MayTouch(c); });
     touching_.clear();
-    for (const Candidate& c : candidates_) {
-        if (shapes_[c.mover].Overlaps(shapes_[c.other])) {
-            touching_.push_back(PairKey(c.mover, c.other));
-        }
-    }
+    for (std::uint32_t s : moved_) FindTouchingOf(s);
     SortKeys(touching_, sortScratch_);
 }
 
-void PhysicsWorld::GatherCandidates(std::uint32_t slot) {
+void PhysicsWorld::FindTouchingOf(std::uint32_t slot) {
     const Registration& r = registrations_[slot];
-    const auto offer = [&](std::uint32_t o, glm::ivec2 cell) {
-        if (o != slot && !(o < slot && Moved(o))) candidates_.push_back({slot, o, cell});
-    };
     if (r.large) {
         for (std::uint32_t o = 0; o < hot_.size(); ++o) {
-            if (hot_[o].owner != nullptr) offer(o, kAnyCell);
+            if (hot_[o].owner != nullptr) TryPair(slot, o);
         }
         return;
     }
     const bool solidsToo = hot_[slot].trigger;
     for (int x = r.range.min.x; x <= r.range.max.x; ++x) {
         for (int z = r.range.min.y; z <= r.range.max.y; ++z) {
-            grid_.ForEachIn({x, z}, [&](std::uint32_t o, bool trigger) {
-                if (trigger || solidsToo) offer(o, {x, z});
+            const glm::ivec2 cell{x, z};
+            grid_.ForEachIn(cell, [&](std::uint32_t o, bool trigger) {
+                // A pair sharing several columns is tested in the first of them only.
+                if ((trigger || solidsToo) && glm::max(r.range.min, hot_[o].rangeMin) == cell) {
+                    TryPair(slot, o);
+                }
             });
         }
     }
-    for (std::uint32_t o : large_) offer(o, kAnyCell);
+    for (std::uint32_t o : large_) TryPair(slot, o);
 }
 
-bool PhysicsWorld::MayTouch(const Candidate& c) const {
-    const Hot& p = hot_[c.mover];
-    const Hot& q = hot_[c.other];
-    // A pair sharing several columns is tested in the first of them only.
-    if (c.cell != kAnyCell && glm::max(p.rangeMin, q.rangeMin) != c.cell) return false;
-    return (p.trigger || q.trigger) && p.owner != q.owner && p.bounds.Overlaps(q.bounds);
+void PhysicsWorld::TryPair(std::uint32_t mover, std::uint32_t other) {
+    if (other == mover || (other < mover && Moved(other))) return;  // the other tests it
+    const Hot& p = hot_[mover];
+    const Hot& q = hot_[other];
+    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.bounds.Overlaps(q.bounds)) return;
+    if (shapes_[mover].Overlaps(shapes_[other])) touching_.push_back(PairKey(mover, other));
 }
 
 // Walks the old contacts and the pairs found touching, both sorted, into the

@@ -87,7 +87,8 @@ private:
         ObjectId object;
     };
     // Per slot, in arrays side by side, grouped by when they are read.
-    struct Tracked {                   // every Step, in slot order
+    // Tracked: every Step, in slot order.
+    struct Tracked {
         Collider* collider = nullptr;  // null: free slot
         GameObject* owner = nullptr;
         Pose pose;
@@ -95,7 +96,8 @@ private:
         bool trigger = false;
         bool fresh = false;  // not yet tested
     };
-    struct Hot {  // for every candidate the grid offers
+    // Hot: for every candidate the grid offers a mover.
+    struct Hot {
         Aabb bounds;
         glm::ivec2 rangeMin{0};
         bool trigger = false;
@@ -103,7 +105,8 @@ private:
         std::uint32_t componentCount = 0;  // of the owner, when wantsStay was computed
         GameObject* owner = nullptr;
     };
-    struct Registration {  // on enable, disable and re-listing
+    // Registration: on enable, disable and re-listing.
+    struct Registration {
         ObjectId ownerId;
         std::uint32_t generation = 1;
         bool listed = false;  // in the grid or in large_
@@ -115,12 +118,6 @@ private:
     struct Contact {
         std::uint64_t key = 0;
         bool notified[2] = {false, false};  // Enter reached the lower, the higher
-    };
-    // A collider met near a mover: `other` is listed in column `cell`.
-    struct Candidate {
-        std::uint32_t mover;
-        std::uint32_t other;
-        glm::ivec2 cell;
     };
     enum class EventKind : unsigned char { Enter, Stay, Exit };
     struct TriggerEvent {
@@ -140,8 +137,8 @@ private:
 
     void SyncPoses();
     void FindTouching();
-    void GatherCandidates(std::uint32_t slot);
-    bool MayTouch(const Candidate& candidate) const;
+    void FindTouchingOf(std::uint32_t slot);
+    void TryPair(std::uint32_t mover, std::uint32_t other);
     void MergeContacts();
     void Emit(EventKind kind, const Contact& contact, bool deliverLower, bool deliverHigher);
     void DeliverEvents();
@@ -173,8 +170,7 @@ private:
     // Reused every frame, so a Step allocates nothing once warmed up.
     std::vector<std::uint32_t> moved_;      // slots re-tested this Step, ascending
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
-    std::vector<Candidate> candidates_;
-    std::vector<std::uint64_t> touching_;  // keys of pairs found overlapping this Step
+    std::vector<std::uint64_t> touching_;   // keys of pairs found overlapping this Step
     std::vector<std::uint64_t> sortScratch_;
     std::vector<Contact> merged_;
     std::vector<TriggerEvent> events_;

@@ -32,9 +32,11 @@ private:
     Journal& journal_;
 };
 
-class Recorder : public EdgeRecorder {
+class StayRecorder : public EdgeRecorder {
 public:
     using EdgeRecorder::EdgeRecorder;
+    void OnTriggerEnter(Collider&) override {}
+    void OnTriggerExit(Collider&) override {}
     void OnTriggerStay(Collider& other) override { Note("stay", other); }
 };
 
@@ -47,39 +49,32 @@ public:
     }
 };
 
-class TriggerTest : public ::testing::Test {
-protected:
+// A scene whose objects note their contact edges in one journal.
+struct Stage {
     Journal journal;  // outlives the scene
     Scene scene;
 
-    template <class Shape = EdgeRecorder>
-    GameObject& Box(const std::string& name, Vec3 position, Vec3 size, bool trigger = true) {
-        GameObject& o = scene.CreateObject(name);
+    // An object at `position` with a collider of kind C and an EdgeRecorder.
+    template <class C>
+    C& Add(const std::string& name, Vec3 position, bool trigger, GameObject* parent = nullptr) {
+        GameObject& o = scene.CreateObject(name, parent);
         o.transform().localPosition = position;
-        auto& box = o.AddComponent<BoxCollider>();
-        box.size = size;
-        box.isTrigger = trigger;
-        o.AddComponent<Shape>(journal);
-        return o;
-    }
-    template <class Shape = EdgeRecorder>
-    GameObject& Ball(const std::string& name, Vec3 position, float radius = 0.5f,
-                     bool trigger = false) {
-        GameObject& o = scene.CreateObject(name);
-        o.transform().localPosition = position;
-        auto& ball = o.AddComponent<SphereCollider>();
-        ball.radius = radius;
-        ball.isTrigger = trigger;
-        o.AddComponent<Shape>(journal);
-        return o;
+        C& collider = o.AddComponent<C>();
+        collider.isTrigger = trigger;
+        o.AddComponent<EdgeRecorder>(journal);
+        return collider;
     }
     void Frame() { scene.Step(kFrame); }
     Journal Take() { return std::exchange(journal, {}); }
 };
 
+class TriggerTest : public ::testing::Test, protected Stage {};
+
 TEST_F(TriggerTest, EnterThenStayEveryFrameThenExitToBothSides) {
-    Box<Recorder>("zone", Vec3(0), Vec3(2));
-    GameObject& ball = Ball<Recorder>("ball", Vec3(5, 0, 0));
+    Add<BoxCollider>("zone", Vec3(0), true).size = Vec3(2);
+    GameObject& ball = Add<SphereCollider>("ball", Vec3(5, 0, 0), false).gameObject();
+    scene.Find("zone")->AddComponent<StayRecorder>(journal);
+    ball.AddComponent<StayRecorder>(journal);
     Frame();
     EXPECT_TRUE(Take().empty());
 
@@ -106,16 +101,11 @@ TEST_F(TriggerTest, APairCountsWhenAtLeastOneSideIsATrigger) {
     };
     for (Case c :
          {Case{true, false, 2}, Case{false, true, 2}, Case{true, true, 2}, Case{false, false, 0}}) {
-        Scene local;
-        Journal seen;
-        GameObject& zone = local.CreateObject("zone");
-        zone.AddComponent<BoxCollider>().isTrigger = c.zoneTrigger;
-        zone.AddComponent<EdgeRecorder>(seen);
-        GameObject& ball = local.CreateObject("ball");
-        ball.AddComponent<SphereCollider>().isTrigger = c.ballTrigger;
-        ball.AddComponent<EdgeRecorder>(seen);
-        local.Step(kFrame);
-        EXPECT_EQ(seen.size(), c.events) << c.zoneTrigger << c.ballTrigger;
+        Stage stage;
+        stage.Add<BoxCollider>("zone", Vec3(0), c.zoneTrigger);
+        stage.Add<SphereCollider>("ball", Vec3(0), c.ballTrigger);
+        stage.Frame();
+        EXPECT_EQ(stage.journal.size(), c.events) << c.zoneTrigger << c.ballTrigger;
     }
 }
 
@@ -195,30 +185,25 @@ TEST_F(TriggerTest, ShapesFollowRotationScaleAndOffsetExactly) {
          true},
     };
     for (const Case& c : cases) {
-        Scene local;
-        Journal seen;
-        int n = 0;
-        for (const Shape& s : {c.a, c.b}) {
-            GameObject& o = local.CreateObject(n == 0 ? "a" : "b");
-            o.transform().localPosition = s.position;
-            o.transform().localRotation = EulerDegrees(s.euler);
-            o.transform().localScale = s.scale;
+        Stage stage;
+        for (const Shape* s : {&c.a, &c.b}) {
+            const bool first = s == &c.a;  // the trigger
             Collider* collider;
-            if (s.box) {
-                auto& box = o.AddComponent<BoxCollider>();
-                box.size = s.size;
+            if (s->box) {
+                auto& box = stage.Add<BoxCollider>(first ? "a" : "b", s->position, first);
+                box.size = s->size;
                 collider = &box;
             } else {
-                auto& ball = o.AddComponent<SphereCollider>();
-                ball.radius = s.size.x;
+                auto& ball = stage.Add<SphereCollider>(first ? "a" : "b", s->position, first);
+                ball.radius = s->size.x;
                 collider = &ball;
             }
-            collider->center = s.center;
-            collider->isTrigger = n++ == 0;
-            o.AddComponent<EdgeRecorder>(seen);
+            collider->center = s->center;
+            collider->transform().localRotation = EulerDegrees(s->euler);
+            collider->transform().localScale = s->scale;
         }
-        local.Step(kFrame);
-        EXPECT_EQ(!seen.empty(), c.touching) << c.what;
+        stage.Frame();
+        EXPECT_EQ(!stage.journal.empty(), c.touching) << c.what;
     }
 }
 
@@ -240,33 +225,27 @@ TEST_F(TriggerTest, LeavingWhileInsideTellsOnlyTheSurvivorOnce) {
          [](Scene&, GameObject& b) { b.GetComponent<Collider>()->SetEnabled(false); }, true},
     };
     for (const Case& c : cases) {
-        Scene local;
-        Journal seen;
-        GameObject& zone = local.CreateObject("zone");
-        zone.AddComponent<BoxCollider>().isTrigger = true;
-        zone.AddComponent<EdgeRecorder>(seen);
-        GameObject& car = local.CreateObject("car");
-        GameObject& ball = local.CreateObject("ball", &car);
-        ball.AddComponent<SphereCollider>();
-        ball.AddComponent<EdgeRecorder>(seen);
-        local.Step(kFrame);
-        ASSERT_EQ(seen.size(), 2u) << c.what;
-        seen.clear();
+        Stage stage;
+        stage.Add<BoxCollider>("zone", Vec3(0), true);
+        GameObject& car = stage.scene.CreateObject("car");
+        GameObject& ball = stage.Add<SphereCollider>("ball", Vec3(0), false, &car).gameObject();
+        stage.Frame();
+        ASSERT_EQ(stage.Take().size(), 2u) << c.what;
 
-        c.leave(local, ball);
+        c.leave(stage.scene, ball);
         if (!c.atOnce) {
-            EXPECT_TRUE(seen.empty()) << c.what;
-            local.Step(kFrame);
+            EXPECT_TRUE(stage.journal.empty()) << c.what;
+            stage.Frame();
         }
-        EXPECT_EQ(seen, (Journal{"zone exit ball"})) << c.what;
-        local.Step(kFrame);
-        EXPECT_EQ(seen.size(), 1u) << c.what;
+        EXPECT_EQ(stage.journal, (Journal{"zone exit ball"})) << c.what;
+        stage.Frame();
+        EXPECT_EQ(stage.journal.size(), 1u) << c.what;
     }
 }
 
 TEST_F(TriggerTest, ComingBackAfterLeavingEntersAgain) {
-    Box("zone", Vec3(0), Vec3(2));
-    GameObject& ball = Ball("ball", Vec3(0));
+    Add<BoxCollider>("zone", Vec3(0), true);
+    GameObject& ball = Add<SphereCollider>("ball", Vec3(0), false).gameObject();
     Frame();
     ball.SetActive(false);
     ball.SetActive(true);
@@ -277,16 +256,16 @@ TEST_F(TriggerTest, ComingBackAfterLeavingEntersAgain) {
 
 TEST_F(TriggerTest, EventsComeInPairOrderWhateverTheGridDoes) {
     // Zones straddle cell borders, so the balls meet them in several cells.
-    Box("z1", Vec3(6, 1, 1), Vec3(2));
-    Box("z2", Vec3(0, 1, 1), Vec3(2));
-    Box("z3", Vec3(3, 1, 1), Vec3(2));
-    GameObject& b1 = Ball("b1", Vec3(30, 0, 0));
-    GameObject& b2 = Ball("b2", Vec3(-30, 0, 0));
+    for (auto [name, x] : {std::pair{"z1", 6.0f}, {"z2", 0.0f}, {"z3", 3.0f}}) {
+        Add<BoxCollider>(name, Vec3(x, 1, 1), true).size = Vec3(2);
+    }
+    auto& b1 = Add<SphereCollider>("b1", Vec3(30, 0, 0), false);
+    auto& b2 = Add<SphereCollider>("b2", Vec3(-30, 0, 0), false);
     Frame();
     b2.transform().localPosition = Vec3(2.9f, 1.1f, 1);
     b1.transform().localPosition = Vec3(3.1f, 0.9f, 1);
-    b1.GetComponent<SphereCollider>()->radius = 4.0f;
-    b2.GetComponent<SphereCollider>()->radius = 4.0f;
+    b1.radius = 4.0f;
+    b2.radius = 4.0f;
     Frame();
     EXPECT_EQ(Take(), (Journal{"z1 enter b1", "b1 enter z1", "z1 enter b2", "b2 enter z1",
                                "z2 enter b1", "b1 enter z2", "z2 enter b2", "b2 enter z2",
@@ -349,23 +328,20 @@ TEST_F(TriggerTest, CallbacksMayChangeTheSceneWhileEventsAreDelivered) {
 }
 
 TEST_F(TriggerTest, StayReachesAComponentAddedAfterTheContactBegan) {
-    Box("zone", Vec3(0), Vec3(2));
-    GameObject& ball = Ball("ball", Vec3(0));
+    Add<BoxCollider>("zone", Vec3(0), true);
+    GameObject& ball = Add<SphereCollider>("ball", Vec3(0), false).gameObject();
     Frame();
     Frame();
     EXPECT_EQ(Take().size(), 2u);  // enters only: nobody listens for stays
-    ball.AddComponent<Recorder>(journal);
+    ball.AddComponent<StayRecorder>(journal);
     Frame();
     EXPECT_EQ(Take(), (Journal{"ball stay zone"}));
 }
 
 TEST_F(TriggerTest, MovingAParentMovesItsChildrensColliders) {
-    Box("zone", Vec3(10, 0, 0), Vec3(2));
+    Add<BoxCollider>("zone", Vec3(10, 0, 0), true).size = Vec3(2);
     GameObject& car = scene.CreateObject("car");
-    GameObject& seat = scene.CreateObject("seat", &car);
-    seat.transform().localPosition = Vec3(0, 0, 3);
-    seat.AddComponent<SphereCollider>();
-    seat.AddComponent<EdgeRecorder>(journal);
+    Add<SphereCollider>("seat", Vec3(0, 0, 3), false, &car);
     Frame();
     car.transform().localPosition = Vec3(10, 0, 0);
     car.transform().localRotation = EulerDegrees(Vec3(0, 90, 0));  // seat swings to x = 13
@@ -381,33 +357,28 @@ TEST_F(TriggerTest, MovingAParentMovesItsChildrensColliders) {
 // to much coarser than the shapes, is one enter and one exit.
 TEST_F(TriggerTest, CrossingCellBordersIsNoExit) {
     for (float cellSize : {0.25f, 2.0f, 50.0f}) {
-        Scene local;
-        local.physics().SetCellSize(cellSize);
-        Journal seen;
-        GameObject& zone = local.CreateObject("zone");
-        zone.transform().localPosition = Vec3(0, 0.5f, 0);
-        auto& box = zone.AddComponent<BoxCollider>();
-        box.size = Vec3(10, 1, 10);
-        box.isTrigger = true;
-        zone.AddComponent<EdgeRecorder>(seen);
-        GameObject& ball = local.CreateObject("ball");
-        ball.AddComponent<SphereCollider>().radius = 0.3f;
-        ball.AddComponent<EdgeRecorder>(seen);
+        Stage stage;
+        PhysicsWorld& physics = stage.scene.physics();
+        physics.SetCellSize(cellSize);
+        stage.Add<BoxCollider>("zone", Vec3(0, 0.5f, 0), true).size = Vec3(10, 1, 10);
+        auto& ball = stage.Add<SphereCollider>("ball", Vec3(-8, 0, 0), false);
+        ball.radius = 0.3f;
         for (float x = -8.0f; x <= 8.0f; x += 0.35f) {
             ball.transform().localPosition = Vec3(x, 0.2f, 0.37f * x);
-            local.Step(kFrame);
-            if (x > 0.0f && x < 0.4f) local.physics().SetCellSize(cellSize * 2.0f);
+            stage.Frame();
+            if (x > 0.0f && x < 0.4f) physics.SetCellSize(cellSize * 2.0f);  // while inside
         }
-        EXPECT_EQ(seen, (Journal{"zone enter ball", "ball enter zone", "zone exit ball",
-                                 "ball exit zone"}))
+        EXPECT_EQ(stage.journal, (Journal{"zone enter ball", "ball enter zone", "zone exit ball",
+                                          "ball exit zone"}))
             << cellSize;
     }
 }
 
 TEST_F(TriggerTest, VeryLargeCollidersMeetMoversAndMoveThemselves) {
-    GameObject& floor = Box("floor", Vec3(0), Vec3(400, 1, 400));
-    GameObject& ball = Ball("ball", Vec3(0, 10, 0));
-    GameObject& post = Ball("post", Vec3(150, 10, 150), 0.5f, true);
+    auto& floor = Add<BoxCollider>("floor", Vec3(0), true);
+    floor.size = Vec3(400, 1, 400);
+    auto& ball = Add<SphereCollider>("ball", Vec3(0, 10, 0), false);
+    Add<SphereCollider>("post", Vec3(150, 10, 150), true);
     Frame();
     EXPECT_TRUE(Take().empty());
     ball.transform().localPosition = Vec3(120, 0, -90);
@@ -417,22 +388,15 @@ TEST_F(TriggerTest, VeryLargeCollidersMeetMoversAndMoveThemselves) {
     Frame();
     EXPECT_EQ(Take(), (Journal{"floor exit ball", "ball exit floor", "floor enter post",
                                "post enter floor"}));
-    (void)post;
 }
 
 TEST_F(TriggerTest, TearingDownTheSceneSendsNoExits) {
-    Journal seen;
-    {
-        Scene local;
-        GameObject& zone = local.CreateObject("zone");
-        zone.AddComponent<BoxCollider>().isTrigger = true;
-        zone.AddComponent<EdgeRecorder>(seen);
-        GameObject& ball = local.CreateObject("ball");
-        ball.AddComponent<SphereCollider>();
-        ball.AddComponent<EdgeRecorder>(seen);
-        local.Step(kFrame);
-    }
-    EXPECT_EQ(seen, (Journal{"zone enter ball", "ball enter zone"}));
+    Add<BoxCollider>("zone", Vec3(0), true);
+    Add<SphereCollider>("ball", Vec3(0), false);
+    Frame();
+    Take();
+    scene.TearDown();
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace
