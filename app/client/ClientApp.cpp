@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -35,6 +36,23 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
     return settings;
 }
 
+// Software GL pays per pixel: there the scene is drawn at at most this many
+// pixels and stretched, the interface still sharp on top.
+constexpr double kSoftwareScenePixels = 0.7e6;
+
+bool IsSoftwareGl() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer != nullptr ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+float ChooseRenderScale(float asked, glm::ivec2 drawable) {
+    if (asked > 0.0f) return asked;
+    const double pixels = static_cast<double>(drawable.x) * drawable.y;
+    if (!IsSoftwareGl() || pixels <= kSoftwareScenePixels) return 1.0f;
+    return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
+}
+
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void PrepareSaveDir(const std::string& dir) {
@@ -54,12 +72,13 @@ ClientApp::ClientApp(const ClientOptions& options)
       window_(WindowSettingsOf(options)),
       imgui_(window_, kFontTexts),
       looks_(RegisterAllLooks(meshes_)),
-      renderer_(meshes_),
+      renderer_(meshes_, !IsSoftwareGl()),
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
       scene_(std::make_unique<Scene>(SceneSettings{"PreviewScene", options.seed})) {
     PrepareSaveDir(options.saveDir);
     renderer_.SetShadows(options.shadows);
+    renderScale_ = ChooseRenderScale(options.renderScale, window_.drawableSize());
     overlay_.SetVisible(options.devOverlay);
     PreviewScene::Build(*scene_);
     audio_.PlayMusic(0);
@@ -165,7 +184,7 @@ void ClientApp::StepGame(int steps) {
 
 void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
-    sceneRenderer_.Draw(*scene_, drawable);
+    DrawScene(drawable);
     imgui_.BeginFrame();
     // The interface model (scene.ui()) is drawn here by the UiRenderer, above
     // the scene and below the developer overlay.
@@ -179,13 +198,25 @@ void ClientApp::DrawFrame() {
     imgui_.EndFrame();
 }
 
+void ClientApp::DrawScene(glm::ivec2 drawable) {
+    if (renderScale_ >= 0.999f) {
+        sceneRenderer_.Draw(*scene_, drawable);
+        return;
+    }
+    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
+    sceneRenderer_.Draw(*scene_, scaled, sceneTarget_.Prepare(scaled));
+    sceneTarget_.Present(drawable);
+    glViewport(0, 0, drawable.x, drawable.y);
+}
+
 void ClientApp::PrintTiming() const {
     const glm::ivec2 size = window_.drawableSize();
     const double perFrame = timing_.frames > 0 ? timing_.frameSeconds / timing_.frames : 0.0;
     const double logicPerFrame = timing_.logicSeconds / std::max(options_.frames, 1);
-    std::printf("torqueworks: %d frames at %dx%d, shadows %s: %.2f ms per frame (%.1f fps), "
+    std::printf("torqueworks: %d frames at %dx%d (scene at %.0f %%), shadows %s: %.2f ms per frame (%.1f fps), "
                 "game logic %.3f ms (%.2f %%), first frame after %.0f ms\n",
-                options_.frames, size.x, size.y, renderer_.shadows() ? "on" : "off", perFrame * 1000.0,
+                options_.frames, size.x, size.y, renderScale_ * 100.0f, renderer_.shadows() ? "on" : "off",
+                perFrame * 1000.0,
                 perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
                 perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, firstFrameSeconds_ * 1000.0);
 }

@@ -20,6 +20,7 @@
 #include "MeshLibrary.h"
 #include "Renderer.h"
 #include "SceneRenderer.h"
+#include "SceneTarget.h"
 #include "Window.h"
 #include "platform/scene/Scene.h"
 
@@ -48,6 +49,7 @@ private:
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();
+    void DrawScene(glm::ivec2 drawable);
     void PrintTiming() const;
 
     ClientOptions options_;
@@ -58,6 +60,8 @@ private:
     LookRegistry looks_;
     Renderer renderer_;
     SceneRenderer sceneRenderer_;
+    SceneTarget sceneTarget_;
+    float renderScale_ = 1.0f;
     AudioOutput audio_;
     DevOverlay overlay_;
     InputMapper mapper_;

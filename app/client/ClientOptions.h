@@ -17,6 +17,9 @@ struct ClientOptions {
     bool sound = true;
     bool shadows = true;
     bool msaa = false;
+    // Share of the window's pixels the 3D scene is drawn at; 0 chooses: all
+    // of them on a graphics card, at most 0.7 million on software GL.
+    float renderScale = 0.0f;
     bool devOverlay = false;
     std::uint64_t seed = 1;
 };

@@ -25,6 +25,8 @@ struct Look {
     std::vector<LookPart> parts;
     std::optional<MeshId> opaque;
     std::optional<MeshId> clear;
+    bool castsShadow = true;  // off for flat ground, which only receives
+    float radius = 0.0f;      // of a sphere about the origin holding every part
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "LookBuilder.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
@@ -43,7 +44,7 @@ LookBuilder& LookBuilder::Sphere(Vec3 centre, Vec3 size, Vec4 colour) {
 
 LookBuilder& LookBuilder::Wheel(Vec3 centre, float diameter, float width, Vec4 tyre, Vec4 hub) {
     Part("wheel", centre, Vec3(width, diameter, diameter), tyre);
-    return Part("cylinder", centre, Vec3(diameter * 0.5f, width * 1.06f, diameter * 0.5f), hub,
+    return Part("cylinder_8", centre, Vec3(diameter * 0.5f, width * 1.06f, diameter * 0.5f), hub,
                 Vec3(0.0f, 0.0f, 90.0f));
 }
 
@@ -67,6 +68,7 @@ std::optional<MeshId> LookBuilder::Bake(bool clear) {
         if ((part.colour.w < 1.0f) != clear) continue;
         for (const Vec3& p : meshes_->Mesh(part.mesh).positions) {
             baked.positions.push_back(Vec3(part.offset * Vec4(p, 1.0f)));
+            look_.radius = std::max(look_.radius, glm::length(baked.positions.back()));
             baked.colours.push_back(part.colour);
             baked.paint.push_back(part.tinted ? 1.0f : 0.0f);
         }

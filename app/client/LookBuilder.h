@@ -25,6 +25,11 @@ public:
     LookBuilder& Wheel(Vec3 centre, float diameter, float width, Vec4 tyre, Vec4 hub);
     // The last part takes the object's tint.
     LookBuilder& Tinted();
+    // Flat ground: receives shadows, casts none.
+    LookBuilder& Ground() {
+        look_.castsShadow = false;
+        return *this;
+    }
     // Another look's parts, moved by `offset`.
     LookBuilder& Include(const Look& other, Vec3 offset = Vec3(0.0f), Vec3 rotation = Vec3(0.0f));
 

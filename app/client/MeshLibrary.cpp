@@ -13,7 +13,7 @@ MeshLibrary::MeshLibrary() {
     Add("cylinder_8", MeshShapes::Cylinder(8));
     Add("cone", MeshShapes::Cone(10));
     Add("sphere", MeshShapes::Sphere(1));
-    Add("wheel", MeshShapes::Wheel(12));
+    Add("wheel", MeshShapes::Wheel(10));
     Add("wedge", MeshShapes::Wedge());
     Add("quad", MeshShapes::Quad());
     Add("ring", MeshShapes::Ring(32, 0.72f));

@@ -27,9 +27,11 @@ GameObject& Place(Scene& scene, const std::string& look, Vec3 at, float yaw = 0.
 void AddMotion(GameObject& object, MotionSpec spec) { object.AddComponent<PreviewMotion>(std::move(spec)); }
 
 void Ground(Scene& scene) {
-    for (int x = -3; x <= 3; ++x) {
-        for (int z = -5; z <= 3; ++z) {
-            Place(scene, "ground_grass", Vec3(8.0f * static_cast<float>(x), 0.0f, 8.0f * static_cast<float>(z)));
+    // Grass all round, but not under the hall and the lot, which have their own ground.
+    for (int x = -20; x <= 20; x += 8) {
+        for (int z = -36; z <= 28; z += 8) {
+            const bool covered = x > -8 && x < 8 && z > -24 && z < 16;
+            if (!covered) Place(scene, "ground_grass", Vec3(static_cast<float>(x), 0.0f, static_cast<float>(z)));
         }
     }
     for (int z = 0; z < 8; ++z) Place(scene, "road", Vec3(12.0f, 0.01f, -22.0f + 4.0f * static_cast<float>(z)));
@@ -75,7 +77,7 @@ void ProductionLine(Scene& scene) {
     for (int p = 0; p < 4; ++p) {
         const float x = standX[p];
         GameObject& stand = Place(scene, "stand_" + std::to_string(p), Vec3(x, 0, kConveyorZ), 90.0f);
-        Place(scene, "producer_" + std::to_string(p), Vec3(x, 0, kConveyorZ + 3.4f));
+        Place(scene, "producer_" + std::to_string(p), Vec3(x, 0, kConveyorZ + 3.4f), 180.0f);
         GameObject& lane = Place(scene, "producer_lane", Vec3(x, 0, kConveyorZ - 1.8f));
         lane.tint = palette::kProducerAccent[static_cast<std::size_t>(p)];
         if (p == 0) {
@@ -176,13 +178,13 @@ void Parking(Scene& scene) {
 
 void FrameCamera(Camera& camera) {
     // Isometric: yaw 20 degrees, looking down 42 degrees, over the hall's middle.
-    const Vec3 target(-0.4f, 0.0f, -1.8f);
+    const Vec3 target(0.1f, 0.0f, 0.6f);
     const float yaw = glm::radians(-20.0f);
     const float pitch = glm::radians(42.0f);
     const Vec3 back(std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
     camera.position = target + back * 80.0f;
     camera.LookAt(target);
-    camera.orthographicSize = 19.0f;
+    camera.orthographicSize = 20.0f;
 }
 
 }  // namespace

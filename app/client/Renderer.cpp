@@ -36,12 +36,13 @@ struct Vertex {
 
 }  // namespace
 
-Renderer::Renderer(const MeshLibrary& meshes, int shadowMapSize)
+Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
     : meshes_(meshes),
       lit_(std::make_unique<ShaderProgram>("lit", shaders::kInstancedVertex, shaders::kLitFragment)),
       depth_(std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
-      shadowMap_(std::make_unique<ShadowMap>(shadowMapSize)) {
+      shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024)),
+      softShadows_(softShadows) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &meshBuffer_);
@@ -115,12 +116,13 @@ void Renderer::Begin(const RenderView& view) {
     view_ = view;
     stats_ = {};
     if (uploadedRevision_ != meshes_.revision()) UploadMeshes();
-    opaque_.resize(meshes_.Count());
+    casters_.resize(meshes_.Count());
+    ground_.resize(meshes_.Count());
     clear_.resize(meshes_.Count());
 }
 
-void Renderer::Submit(MeshId mesh, const Mat4& model, Vec4 tint, bool clear) {
-    auto& queue = clear ? clear_ : opaque_;
+void Renderer::Submit(MeshId mesh, const Mat4& model, Vec4 tint, Layer layer) {
+    auto& queue = layer == Layer::Caster ? casters_ : layer == Layer::Ground ? ground_ : clear_;
     if (mesh >= queue.size()) return;
     queue[mesh].push_back(Instance{model, tint});
 }
@@ -184,7 +186,7 @@ Mat4 Renderer::LightViewProjection() const {
     return lightProjection * lightView;
 }
 
-void Renderer::DrawShadowPass(const std::vector<Batch>& opaque, const Mat4& light) {
+void Renderer::DrawShadowPass(const std::vector<Batch>& casters, const Mat4& light) {
     shadowMap_->BeginPass();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -194,10 +196,9 @@ void Renderer::DrawShadowPass(const std::vector<Batch>& opaque, const Mat4& ligh
     glPolygonOffset(1.2f, 2.0f);
     depth_->Use();
     depth_->Set("uViewProjection", light);
-    DrawBatches(opaque);
+    DrawBatches(casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::DrawSky() {
@@ -221,26 +222,19 @@ void Renderer::UseLitProgram(const Mat4& light) {
     lit_->Set("uSunColour", kSunColour);
     lit_->Set("uSkyAmbient", kSkyAmbient);
     lit_->Set("uGroundAmbient", kGroundAmbient);
-    lit_->Set("uShadows", shadows_ ? 1 : 0);
+    lit_->Set("uShadows", !shadows_ ? 0 : softShadows_ ? 4 : 1);
     lit_->Set("uShadowTexel", Vec2(1.0f / static_cast<float>(shadowMap_->size())));
     lit_->Set("uViewport", Vec2(view_.viewport));
     lit_->Set("uShadowMap", 0);
     shadowMap_->BindTexture(0);
 }
 
-void Renderer::DrawOpaque(const std::vector<Batch>& opaque, const Mat4& light) {
-    // Depth first, then colour only where a face is the nearest: the floor
-    // layers under everything are shaded once, not three times.
-    depth_->Use();
-    depth_->Set("uViewProjection", view_.projection * view_.view);
+void Renderer::DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground,
+                          const Mat4& light) {
     glDepthMask(GL_TRUE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawBatches(opaque);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
     UseLitProgram(light);
-    DrawBatches(opaque);
+    DrawBatches(casters);
+    DrawBatches(ground);
 }
 
 void Renderer::DrawClear(const std::vector<Batch>& clear, const Mat4& light) {
@@ -256,19 +250,20 @@ void Renderer::DrawClear(const std::vector<Batch>& clear, const Mat4& light) {
 
 void Renderer::End() {
     staging_.clear();
-    const std::vector<Batch> opaque = Stage(opaque_);
+    const std::vector<Batch> casters = Stage(casters_);
+    const std::vector<Batch> ground = Stage(ground_);
     const std::vector<Batch> clear = Stage(clear_);
     UploadStaging();
     const Mat4 light = LightViewProjection();
-    if (shadows_) DrawShadowPass(opaque, light);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (shadows_) DrawShadowPass(casters, light);
+    glBindFramebuffer(GL_FRAMEBUFFER, view_.framebuffer);
     glViewport(0, 0, view_.viewport.x, view_.viewport.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // The camera's view mirrors the (left-handed) world, the sun's does not.
     glFrontFace(GL_CW);
-    DrawOpaque(opaque, light);
+    DrawOpaque(casters, ground, light);
     DrawSky();
     DrawClear(clear, light);
     glFrontFace(GL_CCW);

@@ -7,7 +7,8 @@
 // instances first; with shadows off, that pass is skipped.
 // Meshes carry their colours (sRGB; alpha < 1 see-through, alpha 2 unlit);
 // an instance's tint replaces the colour of the corners marked for paint.
-// See-through meshes are drawn after the opaque ones and cast no shadow.
+// See-through meshes are drawn after the opaque ones; neither they nor the
+// ground layer cast shadows (flat ground would only fill the shadow map).
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -28,6 +29,7 @@ struct RenderView {
     Vec3 focus{0.0f};
     float radius = 20.0f;
     glm::ivec2 viewport{1, 1};
+    GLuint framebuffer = 0;  // 0: the window's
 };
 
 struct RenderStats {
@@ -38,7 +40,9 @@ struct RenderStats {
 
 class Renderer {
 public:
-    explicit Renderer(const MeshLibrary& meshes, int shadowMapSize = 2048);
+    // Soft shadows take four filtered taps of a 2048 map; otherwise one tap
+    // of a 1024 map, a quarter of the pixel work for software GL.
+    Renderer(const MeshLibrary& meshes, bool softShadows);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -47,7 +51,8 @@ public:
     bool shadows() const { return shadows_; }
 
     void Begin(const RenderView& view);
-    void Submit(MeshId mesh, const Mat4& model, Vec4 tint, bool clear);
+    enum class Layer { Caster, Ground, Clear };
+    void Submit(MeshId mesh, const Mat4& model, Vec4 tint, Layer layer);
     void End();
     const RenderStats& stats() const { return stats_; }
 
@@ -74,9 +79,9 @@ private:
     void UploadStaging();
     void DrawBatches(const std::vector<Batch>& batches);
     Mat4 LightViewProjection() const;
-    void DrawShadowPass(const std::vector<Batch>& opaque, const Mat4& light);
+    void DrawShadowPass(const std::vector<Batch>& casters, const Mat4& light);
     void UseLitProgram(const Mat4& light);
-    void DrawOpaque(const std::vector<Batch>& opaque, const Mat4& light);
+    void DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground, const Mat4& light);
     void DrawSky();
     void DrawClear(const std::vector<Batch>& clear, const Mat4& light);
 
@@ -96,7 +101,9 @@ private:
 
     RenderView view_;
     bool shadows_ = true;
-    std::vector<std::vector<Instance>> opaque_;
+    bool softShadows_;
+    std::vector<std::vector<Instance>> casters_;
+    std::vector<std::vector<Instance>> ground_;
     std::vector<std::vector<Instance>> clear_;
     std::vector<Instance> staging_;
     RenderStats stats_;

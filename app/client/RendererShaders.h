@@ -21,7 +21,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-invariant gl_Position;  // the lit pass must meet the depth pass's depths exactly
 out vec3 vAmbient;      // light that shadows do not take away
 out vec3 vSun;          // light that they do
 out vec4 vLight;        // position in the sun's depth map
@@ -58,7 +57,7 @@ in vec3 vSun;
 in vec4 vLight;
 in float vFacing;
 in float vAlpha;
-uniform int uShadows;
+uniform int uShadows;  // 0 off, 1 one filtered tap, 4 four
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec2 uViewport;
@@ -68,6 +67,7 @@ float SunVisibility() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = 0.0006 + 0.0012 * (1.0 - clamp(vFacing, 0.0, 1.0));
+    if (uShadows == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
     // Four filtered taps on a rotated grid: soft edges at a third of a 3 x 3's cost.
     vec2 t = uShadowTexel;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -1.5) * t, p.z - bias))
@@ -78,7 +78,7 @@ float SunVisibility() {
 }
 
 void main() {
-    float sun = (uShadows == 1 && vFacing > 0.0) ? SunVisibility() : 1.0;
+    float sun = (uShadows > 0 && vFacing > 0.0) ? SunVisibility() : 1.0;
     vec2 d = gl_FragCoord.xy / uViewport - 0.5;
     vec3 colour = (vAmbient + vSun * sun) * (1.0 - 0.3 * dot(d, d));
     fragColour = vec4(sqrt(colour), vAlpha);
@@ -89,8 +89,8 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// Software GL shades vertices on one thread and fragments on all: the depth
-// passes keep their vertex work to the one product they need.
+// Software GL shades vertices on one thread and fragments on all: the shadow
+// pass keeps its vertex work to the one product it needs.
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aModel0;
@@ -98,7 +98,6 @@ layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 uniform mat4 uViewProjection;
-invariant gl_Position;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;

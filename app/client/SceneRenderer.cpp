@@ -11,9 +11,10 @@ namespace tw {
 
 namespace {
 
-RenderView ViewOf(const Camera& camera, glm::ivec2 viewport) {
+RenderView ViewOf(const Camera& camera, glm::ivec2 viewport, GLuint framebuffer) {
     RenderView view;
     view.viewport = viewport;
+    view.framebuffer = framebuffer;
     view.view = camera.View();
     view.projection = camera.Projection(Vec2(viewport));
     // Shadows cover the ground the camera looks at: the view's footprint is
@@ -26,18 +27,32 @@ RenderView ViewOf(const Camera& camera, glm::ivec2 viewport) {
     return view;
 }
 
+// Whether a look of `radius` at `world` can show in the view (or cast a
+// shadow into it: shadows reach about as far as things are tall).
+bool InView(const Mat4& viewMatrix, Vec2 halfExtent, const Mat4& world, float radius) {
+    const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    const float reach = radius * scale * 1.8f;
+    const Vec4 at = viewMatrix * world[3];
+    return std::abs(at.x) <= halfExtent.x + reach && std::abs(at.y) <= halfExtent.y + reach;
+}
+
 }  // namespace
 
-void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport) {
-    renderer_.Begin(ViewOf(scene.camera(), viewport));
+void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) {
+    const RenderView view = ViewOf(scene.camera(), viewport, framebuffer);
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const Vec2 halfExtent(scene.camera().orthographicSize * aspect, scene.camera().orthographicSize);
+    renderer_.Begin(view);
     drawnObjects_ = 0;
     scene.ForEachObject([&](GameObject& object) {
         if (object.look.empty() || !object.activeInHierarchy()) return;
         const Look* look = looks_.Find(object.look);
         if (look == nullptr) return;
         const Mat4 world = object.transform().LocalToWorld();
-        if (look->opaque) renderer_.Submit(*look->opaque, world, object.tint, false);
-        if (look->clear) renderer_.Submit(*look->clear, world, object.tint, true);
+        if (!InView(view.view, halfExtent, world, look->radius)) return;
+        using Layer = Renderer::Layer;
+        if (look->opaque) renderer_.Submit(*look->opaque, world, object.tint, look->castsShadow ? Layer::Caster : Layer::Ground);
+        if (look->clear) renderer_.Submit(*look->clear, world, object.tint, Layer::Clear);
         ++drawnObjects_;
     });
     renderer_.End();

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a scene as a player sees it: every active object with a look, at its
 // world transform, through the scene's camera.
+#include <epoxy/gl.h>
+
 #include "platform/core/Math.h"
 
 namespace tw {
@@ -13,7 +15,8 @@ class SceneRenderer {
 public:
     SceneRenderer(const LookRegistry& looks, Renderer& renderer) : looks_(looks), renderer_(renderer) {}
 
-    void Draw(Scene& scene, glm::ivec2 viewport);
+    // Into `framebuffer` (0: the window's) of size `viewport`.
+    void Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer = 0);
     int drawnObjects() const { return drawnObjects_; }
 
 private:

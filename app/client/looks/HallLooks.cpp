@@ -9,15 +9,16 @@ using namespace palette;
 void AddHallLooks(LookRegistry& looks, MeshLibrary& meshes) {
     // A 4 x 4 floor tile, top at y = 0; the hall is tiled with them.
     looks.Add("hall_floor", LookBuilder(meshes)
-                                .Box(Vec3(0, -0.06f, 0), Vec3(4.0f, 0.12f, 4.0f), kFloorSeam)
-                                .Box(Vec3(0, -0.055f, 0), Vec3(3.92f, 0.12f, 3.92f), kFloor)
-                                .Build());
+                                .Box(Vec3(0, -0.06f, 0), Vec3(4.0f, 0.12f, 4.0f), kFloor)
+                                .Box(Vec3(-1.98f, 0.001f, 0), Vec3(0.04f, 0.002f, 4.0f), kFloorSeam)
+                                .Box(Vec3(0, 0.001f, -1.98f), Vec3(4.0f, 0.002f, 0.04f), kFloorSeam)
+                                .Ground().Build());
     // A walkway strip, 2 wide and 4 long, with safety lines on both edges.
     looks.Add("walkway", LookBuilder(meshes)
                              .Box(Vec3(0, -0.045f, 0), Vec3(2.0f, 0.1f, 4.0f), kWalkway)
                              .Box(Vec3(-0.92f, 0.0f, 0), Vec3(0.08f, 0.02f, 4.0f), kSafetyYellow)
                              .Box(Vec3(0.92f, 0.0f, 0), Vec3(0.08f, 0.02f, 4.0f), kSafetyYellow)
-                             .Build());
+                             .Ground().Build());
     // A wall segment 4 long along x: plinth, cream panel, capping.
     looks.Add("hall_wall", LookBuilder(meshes)
                                .Box(Vec3(0, 0.2f, 0), Vec3(4.0f, 0.4f, 0.34f), kWallTrim)

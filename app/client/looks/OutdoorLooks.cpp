@@ -40,8 +40,8 @@ Look TreeLook(MeshLibrary& meshes) {
 }  // namespace
 
 void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
-    looks.Add("ground_grass", LookBuilder(meshes).Box(Vec3(0, -0.12f, 0), Vec3(8.0f, 0.2f, 8.0f), kGrass).Build());
-    looks.Add("ground_asphalt", LookBuilder(meshes).Box(Vec3(0, -0.09f, 0), Vec3(8.0f, 0.2f, 8.0f), kAsphalt).Build());
+    looks.Add("ground_grass", LookBuilder(meshes).Box(Vec3(0, -0.12f, 0), Vec3(8.0f, 0.2f, 8.0f), kGrass).Ground().Build());
+    looks.Add("ground_asphalt", LookBuilder(meshes).Box(Vec3(0, -0.09f, 0), Vec3(8.0f, 0.2f, 8.0f), kAsphalt).Ground().Build());
     // A 4 x 4 road tile along z with kerbs and a dashed centre line.
     looks.Add("road", LookBuilder(meshes)
                           .Box(Vec3(0, -0.08f, 0), Vec3(4.0f, 0.2f, 4.0f), kAsphalt)
@@ -49,14 +49,14 @@ void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
                           .Box(Vec3(2.05f, 0.0f, 0), Vec3(0.2f, 0.12f, 4.0f), kKerb)
                           .Box(Vec3(0, 0.025f, -1.0f), Vec3(0.12f, 0.01f, 1.2f), kRoadLine)
                           .Box(Vec3(0, 0.025f, 1.0f), Vec3(0.12f, 0.01f, 1.2f), kRoadLine)
-                          .Build());
+                          .Ground().Build());
     // One row of the lot: six places 2.4 wide side by side along x, 4.4 deep.
     LookBuilder grid(meshes);
     grid.Box(Vec3(0, 0.02f, -2.2f), Vec3(14.4f, 0.01f, 0.12f), kRoadLine);
     for (int i = 0; i <= 6; ++i) {
         grid.Box(Vec3(-7.2f + 2.4f * static_cast<float>(i), 0.02f, 0), Vec3(0.12f, 0.01f, 4.4f), kRoadLine);
     }
-    looks.Add("parking_grid", grid.Build());
+    looks.Add("parking_grid", grid.Ground().Build());
     // The lot's sign: a post with a big blue board and a white P.
     looks.Add("parking_sign", LookBuilder(meshes)
                                   .Cylinder(Vec3(0, 1.0f, 0), 0.06f, 2.0f, kMetalDark)

@@ -85,7 +85,7 @@ void AddProducerLooks(LookRegistry& looks, MeshLibrary& meshes) {
                                    .Box(Vec3(0, 0.02f, -1.6f), Vec3(0.5f, 0.01f, 0.12f), kWalkway)
                                    .Box(Vec3(0, 0.02f, -2.6f), Vec3(0.5f, 0.01f, 0.12f), kWalkway)
                                    .Box(Vec3(0, 0.02f, -3.6f), Vec3(0.5f, 0.01f, 0.12f), kWalkway)
-                                   .Build());
+                                   .Ground().Build());
 }
 
 }  // namespace tw
