@@ -29,7 +29,7 @@ void AddMotion(GameObject& object, MotionSpec spec) { object.AddComponent<Previe
 void Ground(Scene& scene) {
     // Grass all round, but not under the hall and the lot, which have their own ground.
     for (int x = -20; x <= 20; x += 8) {
-        for (int z = -36; z <= 28; z += 8) {
+        for (int z = -36; z <= 44; z += 8) {
             const bool covered = x > -8 && x < 8 && z > -24 && z < 16;
             if (!covered) Place(scene, "ground_grass", Vec3(static_cast<float>(x), 0.0f, static_cast<float>(z)));
         }

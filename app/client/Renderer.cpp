@@ -38,8 +38,10 @@ struct Vertex {
 
 Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
     : meshes_(meshes),
-      lit_(std::make_unique<ShaderProgram>("lit", shaders::kInstancedVertex, shaders::kLitFragment)),
-      depth_(std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
+      lit_(std::make_unique<ShaderProgram>(
+          "lit", std::string(shaders::kInstanceInputs) + shaders::kInstancedVertex, shaders::kLitFragment)),
+      depth_(std::make_unique<ShaderProgram>(
+          "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex, shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024)),
       softShadows_(softShadows) {

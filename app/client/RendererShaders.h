@@ -5,12 +5,16 @@
 
 namespace tw::shaders {
 
-inline constexpr const char* kInstancedVertex = R"(#version 330 core
+// What every instanced vertex shader reads: the corner and its instance.
+inline constexpr const char* kInstanceInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aModel0;
 layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
+)";
+
+inline constexpr const char* kInstancedVertex = R"(
 layout(location = 5) in vec4 aTint;
 layout(location = 6) in vec4 aColour;
 layout(location = 7) in float aPaint;
@@ -91,12 +95,7 @@ void main() {}
 
 // Software GL shades vertices on one thread and fragments on all: the shadow
 // pass keeps its vertex work to the one product it needs.
-inline constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aModel0;
-layout(location = 2) in vec4 aModel1;
-layout(location = 3) in vec4 aModel2;
-layout(location = 4) in vec4 aModel3;
+inline constexpr const char* kDepthVertex = R"(
 uniform mat4 uViewProjection;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);

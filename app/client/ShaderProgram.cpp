@@ -26,7 +26,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource)
+ShaderProgram::ShaderProgram(const char* name, const std::string& vertexSource,
+                             const std::string& fragmentSource)
     : name_(name) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
@@ -47,9 +48,10 @@ ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const c
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
-GLuint ShaderProgram::Compile(GLenum stage, const char* source) const {
+GLuint ShaderProgram::Compile(GLenum stage, const std::string& source) const {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

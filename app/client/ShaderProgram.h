@@ -11,7 +11,7 @@ namespace tw {
 
 class ShaderProgram {
 public:
-    ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+    ShaderProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -25,7 +25,7 @@ public:
     void Set(const char* name, const Mat4& value) const;
 
 private:
-    GLuint Compile(GLenum stage, const char* source) const;
+    GLuint Compile(GLenum stage, const std::string& source) const;
 
     std::string name_;
     GLuint program_ = 0;
