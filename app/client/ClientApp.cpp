@@ -12,6 +12,7 @@
 #include "ScreenCapture.h"
 #include "SdlInput.h"
 #include "looks/Looks.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputState.h"
 
 namespace tw {
@@ -46,10 +47,10 @@ bool IsSoftwareGl() {
     return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
 }
 
-float ChooseRenderScale(float asked, glm::ivec2 drawable) {
+float ChooseRenderScale(float asked, glm::ivec2 drawable, bool softwareGl) {
     if (asked > 0.0f) return asked;
     const double pixels = static_cast<double>(drawable.x) * drawable.y;
-    if (!IsSoftwareGl() || pixels <= kSoftwareScenePixels) return 1.0f;
+    if (!softwareGl || pixels <= kSoftwareScenePixels) return 1.0f;
     return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
 }
 
@@ -72,13 +73,16 @@ ClientApp::ClientApp(const ClientOptions& options)
       window_(WindowSettingsOf(options)),
       imgui_(window_, kFontTexts),
       looks_(RegisterAllLooks(meshes_)),
-      renderer_(meshes_, !IsSoftwareGl()),
+      softwareGl_(IsSoftwareGl()),
+      renderer_(meshes_, !softwareGl_),
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
       scene_(std::make_unique<Scene>(SceneSettings{"PreviewScene", options.seed})) {
     PrepareSaveDir(options.saveDir);
     renderer_.SetShadows(options.shadows);
-    renderScale_ = ChooseRenderScale(options.renderScale, window_.drawableSize());
+    if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
+        LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
+    }
     overlay_.SetVisible(options.devOverlay);
     PreviewScene::Build(*scene_);
     audio_.PlayMusic(0);
@@ -199,6 +203,7 @@ void ClientApp::DrawFrame() {
 }
 
 void ClientApp::DrawScene(glm::ivec2 drawable) {
+    renderScale_ = ChooseRenderScale(options_.renderScale, drawable, softwareGl_);
     if (renderScale_ >= 0.999f) {
         sceneRenderer_.Draw(*scene_, drawable);
         return;

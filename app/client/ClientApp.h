@@ -58,6 +58,7 @@ private:
     ImGuiLayer imgui_;
     MeshLibrary meshes_;
     LookRegistry looks_;
+    bool softwareGl_;
     Renderer renderer_;
     SceneRenderer sceneRenderer_;
     SceneTarget sceneTarget_;
