@@ -139,8 +139,8 @@ void Stations(Scene& scene) {
     Place(scene, "booth_departure", Vec3(3.0f, 0, -7.2f), 0.0f);
     Place(scene, "booth_closed", Vec3(6.0f, 0, -7.4f), 0.0f);
     Place(scene, "rest_area", Vec3(-4.8f, 0, 12.6f), 0.0f);
-    Place(scene, "vending_machine", Vec3(-7.0f, 0, 13.8f), 90.0f);
-    Place(scene, "vending_machine", Vec3(-7.0f, 0, 12.0f), 90.0f);
+    Place(scene, "vending_machine", Vec3(-5.6f, 0, 15.2f), 180.0f);
+    Place(scene, "vending_machine", Vec3(-4.5f, 0, 15.2f), 180.0f);
     GameObject& resting = Place(scene, "worker", Vec3(-5.8f, 0, 12.9f), -90.0f);
     resting.tag = "worker";
     GameObject& office = Place(scene, "office", Vec3(5.0f, 0, -2.8f), 0.0f);
