@@ -1,0 +1,79 @@
+#include "platform/nav/NavAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/nav/NavSurface.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+
+bool NavAgent::SetDestination(Vec3 target) {
+    destination_ = target;
+    hasDestination_ = true;
+    const Vec3 from = transform().Position();
+    const bool reached = scene().navSurface().FindPath(from, target, path_);
+    tail_.assign(path_.size(), 0.0f);
+    for (std::size_t i = path_.size(); i-- > 1;) {
+        tail_[i - 1] = tail_[i] + glm::distance(path_[i - 1], path_[i]);
+    }
+    next_ = path_.empty() ? 0 : 1;
+    if (HasPath()) FaceTowards(from, path_[next_]);
+    return reached;
+}
+
+Vec3 NavAgent::destination() const {
+    return hasDestination_ ? destination_ : transform().Position();
+}
+
+void NavAgent::Warp(Vec3 position) {
+    transform().SetPosition(position);
+    ResetPath();
+}
+
+void NavAgent::ResetPath() {
+    path_.clear();
+    tail_.clear();
+    next_ = 0;
+    velocity_ = Vec3(0.0f);
+}
+
+float NavAgent::RemainingDistance() const {
+    if (!HasPath()) return 0.0f;
+    return glm::distance(transform().Position(), path_[next_]) + tail_[next_];
+}
+
+void NavAgent::Update() {
+    velocity_ = Vec3(0.0f);
+    if (!HasPath() || isStopped) return;
+    Vec3 position = transform().Position();
+    const float left = glm::distance(position, path_[next_]) + tail_[next_] - stoppingDistance;
+    float budget = std::max(0.0f, speed * scene().time().deltaTime);
+    const bool arriving = budget >= left;
+    budget = std::min(budget, std::max(left, 0.0f));
+    while (true) {
+        const Vec3 corner = path_[next_];
+        const Vec3 toCorner = corner - position;
+        const float length = glm::length(toCorner);
+        if (length > budget) {
+            position += toCorner * (budget / length);
+            velocity_ = toCorner * (speed / length);
+            break;
+        }
+        position = corner;
+        budget -= length;
+        if (++next_ == path_.size()) break;
+        FaceTowards(corner, path_[next_]);
+    }
+    if (arriving && stoppingDistance <= 0.0f) position = path_.back();
+    transform().SetPosition(position);
+    if (arriving) ResetPath();
+}
+
+void NavAgent::FaceTowards(Vec3 from, Vec3 to) {
+    const Vec3 d = to - from;
+    if (!updateRotation || d.x * d.x + d.z * d.z < 1e-12f) return;
+    transform().SetRotation(glm::angleAxis(std::atan2(d.x, d.z), Vec3(0.0f, 1.0f, 0.0f)));
+}
+
+}  // namespace tw
