@@ -19,7 +19,7 @@ Scene::Scene(SceneSettings settings)
       routines_(time_),
       physics_(std::make_unique<PhysicsWorld>()),
       navSurface_(std::make_unique<NavSurface>()),
-      tweens_(std::make_unique<TweenService>()),
+      tweens_(std::make_unique<TweenService>(*this)),
       input_(std::make_unique<InputState>()),
       camera_(std::make_unique<Camera>()),
       ui_(std::make_unique<UiCanvas>()) {}
@@ -110,7 +110,7 @@ void Scene::Step(float deltaTime) {
     RunStarts();
     RunUpdates();
     routines_.ResumeDue();
-    tweens_->Advance(time_.unscaledDeltaTime);
+    tweens_->Advance(time_);
     FlushDestroys();
 }
 

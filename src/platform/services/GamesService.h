@@ -16,7 +16,8 @@ public:
     virtual ~GamesService() = default;
     virtual void SignIn() = 0;
     virtual bool SignedIn() const = 0;
-    virtual void ReportProgress(const std::string& achievementId, double progress) = 0;
+    // False when the report is refused (not signed in, unknown id, not stored).
+    virtual bool ReportProgress(const std::string& achievementId, double progress) = 0;
     virtual std::vector<AchievementState> Achievements() const = 0;
     virtual void ShowAchievements() = 0;
 };

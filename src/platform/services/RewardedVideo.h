@@ -12,7 +12,7 @@ public:
         std::function<void()> onLoaded;
         std::function<void(const std::string& error)> onFailedToLoad;
         std::function<void()> onClosed;
-        std::function<void()> onEarnedReward;
+        std::function<void(const std::string& rewardType, double amount)> onEarnedReward;
     };
     virtual ~RewardedVideo() = default;
     virtual void Initialize() = 0;

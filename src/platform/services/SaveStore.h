@@ -1,8 +1,10 @@
 #pragma once
 // The preferences store and save library as the game sees them: typed values
 // and whole serialised records under string keys. Absent keys read as
-// std::nullopt; callers supply their own defaults. Between BeginBatch and
-// CommitBatch every write lands together or not at all.
+// std::nullopt; callers supply their own defaults. A value reads back only as
+// the type it was last stored with (another type reads as absent). Between
+// BeginBatch and CommitBatch every write lands together or not at all;
+// batches may nest, the outermost commit decides.
 #include <optional>
 #include <string>
 
@@ -25,12 +27,14 @@ public:
     virtual void SetRecord(const std::string& key, const std::string& json) = 0;
     virtual std::optional<std::string> GetRecord(const std::string& key) const = 0;
 
+    // These see typed values and records alike.
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 
     virtual void BeginBatch() = 0;
-    virtual void CommitBatch() = 0;
+    // True only when every write of the batch is stored; otherwise none is.
+    virtual bool CommitBatch() = 0;
 };
 
 }  // namespace tw

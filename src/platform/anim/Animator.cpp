@@ -1,0 +1,111 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+
+void Animator::SetClips(std::shared_ptr<const ClipSet> clips) {
+    Stop();
+    clips_ = std::move(clips);
+}
+
+void Animator::Play(const std::string& state) {
+    const AnimationClip* clip = clips_ != nullptr ? clips_->Find(state) : nullptr;
+    if (clip == nullptr) {
+        LogOnce("animator of '" + gameObject().name + "': no state '" + state + "'");
+        return;
+    }
+    clip_ = clip;
+    state_ = state;
+    time_ = 0.0;
+    playing_ = true;
+    fresh_ = true;
+    ++playSerial_;
+}
+
+void Animator::Stop() {
+    clip_ = nullptr;
+    state_.clear();
+    time_ = 0.0;
+    playing_ = false;
+    ++playSerial_;
+}
+
+float Animator::NormalizedTime() const {
+    return clip_ != nullptr ? static_cast<float>(time_ / clip_->length) : 0.0f;
+}
+
+void Animator::BindEvent(const std::string& operation, std::function<void()> fn) {
+    bindings_[operation] = std::move(fn);
+}
+
+void Animator::Update() {
+    if (!playing_) return;
+    const double from = time_;
+    double to = from + static_cast<double>(scene().time().deltaTime) * std::max(speed, 0.0f);
+    if (!clip_->loop) to = std::min(to, static_cast<double>(clip_->length));
+    time_ = to;
+    ApplyPose(to);
+    const std::uint64_t serial = playSerial_;
+    FireEvents(from, to, std::exchange(fresh_, false));
+    if (playSerial_ == serial && !clip_->loop && time_ >= clip_->length) playing_ = false;
+}
+
+void Animator::ApplyPose(double time) const {
+    const double length = clip_->length;
+    // A loop shows its end pose at the very end of each cycle, not its start.
+    double wrapped = clip_->loop ? std::fmod(time, length) : time;
+    if (clip_->loop && wrapped == 0.0 && time > 0.0) wrapped = length;
+    const float t = static_cast<float>(wrapped);
+    Transform& root = transform();
+    for (const AnimationClip::Track& track : clip_->tracks) {
+        Transform* target = track.path.empty() ? &root : root.Find(track.path);
+        if (target == nullptr) {
+            LogOnce("clip '" + clip_->name + "': no object '" + track.path + "' below '" +
+                    gameObject().name + "'");
+            continue;
+        }
+        if (!track.position.empty())
+            target->localPosition = AnimationClip::Sample(track.position, t);
+        if (!track.rotation.empty())
+            target->localRotation = EulerDegrees(AnimationClip::Sample(track.rotation, t));
+        if (!track.scale.empty()) target->localScale = AnimationClip::Sample(track.scale, t);
+    }
+}
+
+void Animator::FireEvents(double from, double to, bool includeFrom) {
+    const double length = clip_->length;
+    const double firstCycle = clip_->loop ? std::floor(from / length) : 0.0;
+    const double lastCycle = clip_->loop ? std::floor(to / length) : 0.0;
+    const std::shared_ptr<const ClipSet> keep = clips_;  // an event may swap the clips
+    const AnimationClip* clip = clip_;
+    const std::uint64_t serial = playSerial_;
+    for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0) {
+        for (const AnimationClip::Event& event : clip->events) {
+            const double at = cycle * length + event.time;
+            const bool crossed = (at > from || (includeFrom && at == from)) && at <= to;
+            if (!crossed) continue;
+            Fire(event.operation);
+            if (playSerial_ != serial || !IsActiveAndEnabled()) return;
+        }
+    }
+}
+
+void Animator::Fire(const std::string& operation) {
+    const auto it = bindings_.find(operation);
+    if (it == bindings_.end()) {
+        LogOnce("animator of '" + gameObject().name + "': event '" + operation + "' of '" + state_ +
+                "' calls nothing");
+        return;
+    }
+    const std::function<void()> fn = it->second;  // the call may rebind it
+    fn();
+}
+
+}  // namespace tw
