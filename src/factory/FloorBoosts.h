@@ -1,65 +1,78 @@
 #pragma once
-// What the factory floor reads of collaborators that arrive later: boosters,
-// rewarded-video boosts, the elite store, prestige, the tutorial, touch input,
-// the HUD, the panels and the localisation service. Until each lands, its
-// answer here is the neutral one (no booster, factors of 1, tutorial finished,
-// nothing shown), so the floor runs whole; a later change replaces one
-// function here, not its callers.
+// Values the floor reads from systems that arrive later (boosters, rewarded
+// videos, prestige, elite store, tutorial, touch input, HUD, panels,
+// localisation). Until a system exists its value is neutral (no booster,
+// factors of 1, tutorial finished, nothing shown); each value has one function
+// here so the system replaces one place, not its callers.
 #include <string>
 
 #include "platform/core/Delegate.h"
 
 namespace tw {
 
-class FloorBoosts {
-public:
-    static constexpr int kTutorialFinished = -2;
+// Step of the first-time tutorial; -2 means finished.
+inline int TutorialStartStep() { return -2; }
 
-    // Boosters: CountProfitFromBooster("producer", 0 / 1, idx).
-    static float ProducerIncomeFraction(int idx);
-    static float ProducerDiscountFraction(int idx);
-    // booster_producer_express_profitStep and booster_producer_express_lvl[idx].
-    static float ProducerExpressProfitStep();
-    static int ProducerExpressLvl(int idx);
+// Boosters: CountProfitFromBooster("producer", 0 / 1, idx), the income and
+// discount fractions; booster_producer_express_profitStep and _lvl[idx].
+inline float ProducerIncomeFraction(int /*idx*/) { return 0.0f; }
+inline float ProducerDiscountFraction(int /*idx*/) { return 0.0f; }
+inline float ProducerExpressProfitStep() { return 0.05f; }
+inline int ProducerExpressLvl(int /*idx*/) { return 0; }
 
-    // Rewarded-video boosts: multiplier_rev_x2_ad, multiplier_producer_speed,
-    // multiplier_entrance_speed, multiplier_departure_speed.
-    static int RevenueMultiplier();
-    static int ProducerSpeedMultiplier();
-    static int EntranceSpeedMultiplier();
-    static int DepartureSpeedMultiplier();
-    static Delegate& ad_x2_event();
-    static Delegate& ad_producers_event();
-    static Delegate& ad_entrances_event();
-    static Delegate& ad_departures_event();
+// Rewarded-video boosts: multiplier_rev_x2_ad, multiplier_producer_speed,
+// multiplier_entrance_speed, multiplier_departure_speed, and their broadcasts.
+inline int RevenueMultiplier() { return 1; }
+inline int ProducerSpeedMultiplier() { return 1; }
+inline int EntranceSpeedMultiplier() { return 1; }
+inline int DepartureSpeedMultiplier() { return 1; }
+inline Delegate& AdX2Event() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdProducersEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdEntrancesEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdDeparturesEvent() {
+    static Delegate event;
+    return event;
+}
 
-    // Elite store: lvl_booster_Entry_0, lvl_booster_Exit_0 and their notifications.
-    static int EliteEntryLvl();
-    static int EliteExitLvl();
-    static Delegate& reloadEntrySpeed();
-    static Delegate& reloadExitSpeed();
+// Elite store: lvl_booster_Entry_0, lvl_booster_Exit_0 and their notifications.
+inline int EliteEntryLvl() { return 0; }
+inline int EliteExitLvl() { return 0; }
+inline Delegate& ReloadEntrySpeedEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& ReloadExitSpeedEvent() {
+    static Delegate event;
+    return event;
+}
 
-    static double PrestigeMultiplier();
-    // tutorialStep_start of the first-time tutorial.
-    static int TutorialStartStep();
+inline double PrestigeMultiplier() { return 1.0; }
 
-    // A tap does not count: a drag, the pointer over an interface element, or
-    // a full-screen panel open.
-    static bool TapBlocked();
+// A tap on a building does not count: a drag, the pointer over an interface
+// element, or a full-screen panel open.
+inline bool TapBlocked() { return false; }
 
-    // HUD boost buttons (ActivateProducersbutton and its two twins).
-    static void ActivateProducersbutton();
-    static void ActivateEntrancesbutton();
-    static void ActivateDeparturesbutton();
+// HUD boost buttons.
+inline void ActivateProducersbutton() {}
+inline void ActivateEntrancesbutton() {}
+inline void ActivateDeparturesbutton() {}
 
-    // Window manager: the panels a tap on a building opens.
-    static void Panel_Producer_Open(int idx);
-    static void Panel_Entrance_Open(int idx);
-    static void Panel_Departure_Open(int idx);
-    static void Panel_RestArea_Open(int idx);
+// Window manager: the panels a tap on a building opens.
+inline void OpenProducerPanel(int /*idx*/) {}
+inline void OpenEntrancePanel(int /*idx*/) {}
+inline void OpenDeparturePanel(int /*idx*/) {}
+inline void OpenRestAreaPanel(int /*idx*/) {}
 
-    // The translation of a text key (the key itself while no table is loaded).
-    static std::string Text(const std::string& key);
-};
+// The translation of a text key; the key itself while no table is loaded.
+inline std::string TranslatedText(const std::string& key) { return key; }
 
 }  // namespace tw
