@@ -22,7 +22,7 @@ Scene::Scene(SceneSettings settings)
       tweens_(std::make_unique<TweenService>(*this)),
       input_(std::make_unique<InputState>()),
       camera_(std::make_unique<Camera>()),
-      ui_(std::make_unique<UiCanvas>()) {}
+      ui_(std::make_unique<UiCanvas>(*this)) {}
 
 Scene::~Scene() { TearDown(); }
 
@@ -108,6 +108,7 @@ void Scene::Step(float deltaTime) {
     physics_->Step();
     DeliverTaps();
     RunStarts();
+    ui_->ProcessPointer(*input_);
     RunUpdates();
     routines_.ResumeDue();
     tweens_->Advance(time_);

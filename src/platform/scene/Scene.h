@@ -6,6 +6,7 @@
 //   2. physics: trigger enter / stay / exit
 //   3. taps (before Update, so a tap sees the drag flag of its own gesture)
 //   4. Start of components not yet started, by ExecutionOrder then creation
+//      then the interface routes the pointer (presses, drags, releases)
 //   5. Update, by ExecutionOrder then creation
 //   6. routines that are due
 //   7. tweens
@@ -84,6 +85,11 @@ public:
     Camera& camera() { return *camera_; }
     UiCanvas& ui() { return *ui_; }
 
+    // Bumped whenever an object changes parent or sibling order, so caches of
+    // the hierarchy (the interface layout) know when to rebuild.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -122,6 +128,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     ObjectId tapTarget_;  // what the pointer went down on
     std::uint64_t nextCreationIndex_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     int building_ = 0;  // inside Instantiate: components wait to wake
     bool updatesDirty_ = false;
 };

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tw {
 
@@ -70,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    owner_->scene().NoteHierarchyChange();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -101,6 +103,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + SiblingIndex());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    owner_->scene().NoteHierarchyChange();
 }
 
 }  // namespace tw

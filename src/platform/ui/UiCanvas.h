@@ -1,8 +1,101 @@
 #pragma once
+// The scene's interface: layers of interface objects, their cached layout, the
+// hit test and the pointer routing.
+//
+// A layer is a root object with a UiScaler and a UiRect covering the window;
+// layers are drawn by sort order (then by when they were enabled), and within
+// a layer parents before children and siblings in order, so later ones are on
+// top. Only objects with an enabled UiRect take part; the subtree under an
+// object without one is left out.
+//
+// The tree and its layout are cached and brought up to date on demand: the
+// tree when a UI component is enabled or disabled or the hierarchy changes,
+// the layout when a rect or scaler setter ran or the window size changed.
+// Queries in between cost no layout work and allocate nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/UiNode.h"
 
 namespace tw {
 
-// The scene's interface tree.
-class UiCanvas {};
+class GameObject;
+class InputState;
+class Scene;
+class UiPointerRouter;
+class UiRect;
+class UiComponent;
+class UiScaler;
+
+class UiCanvas {
+public:
+    explicit UiCanvas(Scene& scene);
+    ~UiCanvas();
+    UiCanvas(const UiCanvas&) = delete;
+    UiCanvas& operator=(const UiCanvas&) = delete;
+
+    // Pixels the pointer must travel before a press becomes a scroll drag.
+    float dragThreshold = 10.0f;
+
+    // A root object with a window-sized UiRect and a UiScaler.
+    GameObject& CreateLayer(std::string name, int sortOrder = 0);
+
+    // Elements under a screen point (pixels, y down) that catch the pointer,
+    // front to back: active, inside every mask above them, a graphic with
+    // raycastTarget or a control, and no view group above with blocksRaycasts off.
+    void HitTest(Vec2 screenPoint, std::vector<GameObject*>& out);
+    std::vector<GameObject*> HitTest(Vec2 screenPoint);
+    bool IsPointerOverUi(Vec2 screenPoint);
+
+    // Routes this frame's pointer to the controls; the scene calls it every frame.
+    void ProcessPointer(const InputState& input);
+
+    UiGroupState GroupStateOf(const UiRect& rect);
+    float ScaleFactorOf(const UiRect& rect);  // of the rect's layer
+    // The cached tree in drawing order, laid out for the current window.
+    const std::vector<UiNode>& Nodes();
+    int NodeIndexOf(const UiRect& rect);  // -1 when not in the tree
+    // Index of the frontmost node catching the pointer at the point, or -1.
+    int FrontNodeAt(Vec2 screenPoint);
+
+    // Called by the UI components.
+    void MarkStructureDirty() { structureDirty_ = true; }
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    void Register(UiComponent& component);
+    void Unregister(UiComponent& component);
+    void AddLayer(UiScaler& scaler);
+    void RemoveLayer(UiScaler& scaler);
+
+private:
+    struct Layer {
+        UiScaler* scaler = nullptr;
+        float scaleFactor = 1.0f;
+    };
+    void EnsureLayout();
+    void Rebuild();
+    void Visit(GameObject& object, int parent, int layer);
+    void Layout();
+    void LayoutNode(UiNode& node);
+    bool Catches(const UiNode& node) const;
+    UiGroupState Inherited(int groupNode) const;
+
+    Scene& scene_;
+    std::unique_ptr<UiPointerRouter> router_;
+    std::vector<UiScaler*> scalers_;  // in the order they were enabled
+    // Enabled UI components by their object's slot: the tree is collected without casts.
+    std::vector<std::vector<UiComponent*>> bySlot_;
+    std::vector<Layer> layers_;  // sorted, as built
+    std::vector<UiNode> nodes_;
+    std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
+    std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
+    std::uint64_t build_ = 0;
+    std::uint64_t builtHierarchy_ = 0;
+    Vec2 laidOutScreen_{-1.0f};
+    bool structureDirty_ = true;
+    bool layoutDirty_ = true;
+};
 
 }  // namespace tw

@@ -1,0 +1,218 @@
+#include "platform/ui/UiCanvas.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputState.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiComponent.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScaler.h"
+#include "platform/ui/UiScrollArea.h"
+#include "platform/ui/UiSelectable.h"
+#include "platform/ui/UiViewGroup.h"
+
+namespace tw {
+
+UiCanvas::UiCanvas(Scene& scene)
+    : scene_(scene), router_(std::make_unique<UiPointerRouter>(*this)) {}
+
+UiCanvas::~UiCanvas() = default;
+
+GameObject& UiCanvas::CreateLayer(std::string name, int sortOrder) {
+    GameObject& root = scene_.CreateObject(std::move(name));
+    root.AddComponent<UiRect>().Stretch();
+    root.AddComponent<UiScaler>().SetSortOrder(sortOrder);
+    return root;
+}
+
+void UiCanvas::AddLayer(UiScaler& scaler) {
+    scalers_.push_back(&scaler);
+    structureDirty_ = true;
+}
+
+void UiCanvas::RemoveLayer(UiScaler& scaler) {
+    std::erase(scalers_, &scaler);
+    structureDirty_ = true;
+}
+
+void UiCanvas::Register(UiComponent& component) {
+    const std::size_t slot = component.gameObject().id().index;
+    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
+    bySlot_[slot].push_back(&component);
+    structureDirty_ = true;
+}
+
+void UiCanvas::Unregister(UiComponent& component) {
+    std::erase(bySlot_[component.gameObject().id().index], &component);
+    structureDirty_ = true;
+}
+
+void UiCanvas::EnsureLayout() {
+    if (builtHierarchy_ != scene_.hierarchyVersion()) structureDirty_ = true;
+    if (structureDirty_) Rebuild();
+    const Vec2 screen = scene_.input().screenSize;
+    if (screen != laidOutScreen_) layoutDirty_ = true;
+    if (layoutDirty_) Layout();
+}
+
+void UiCanvas::Rebuild() {
+    structureDirty_ = false;
+    layoutDirty_ = true;
+    builtHierarchy_ = scene_.hierarchyVersion();
+    ++build_;
+    nodes_.clear();
+    catchers_.clear();
+    std::vector<UiScaler*> sorted = scalers_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const UiScaler* a, const UiScaler* b) {
+        return a->sortOrder() < b->sortOrder();
+    });
+    layers_.clear();
+    for (UiScaler* scaler : sorted) {
+        GameObject& root = scaler->gameObject();
+        if (root.transform().Parent() != nullptr) {
+            LogOnce("UiScaler on '" + root.name + "' is ignored: only a root object is a layer");
+            continue;
+        }
+        layers_.push_back(Layer{scaler});
+        Visit(root, -1, static_cast<int>(layers_.size()) - 1);
+    }
+    catchBoxes_.assign(catchers_.size(), UiBox{});
+}
+
+void UiCanvas::Visit(GameObject& object, int parent, int layer) {
+    const std::size_t slot = object.id().index;
+    if (slot >= bySlot_.size()) return;
+    UiNode node;
+    for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
+    if (node.rect == nullptr) return;
+    const int index = static_cast<int>(nodes_.size());
+    const UiNode* up = parent >= 0 ? &nodes_[parent] : nullptr;
+    node.object = &object;
+    node.parent = parent;
+    node.layer = layer;
+    const int inheritedGroup = up != nullptr ? up->groupNode : -1;
+    node.groupNode = node.group != nullptr ? index : inheritedGroup;
+    node.groupParent = inheritedGroup;
+    node.selectableNode =
+        node.selectable != nullptr ? index : (up != nullptr ? up->selectableNode : -1);
+    node.scrollNode = node.scrollArea != nullptr ? index : (up != nullptr ? up->scrollNode : -1);
+    node.rect->nodeIndex_ = index;
+    node.rect->nodeBuild_ = build_;
+    if (node.graphic != nullptr || node.selectable != nullptr || node.scrollArea != nullptr) {
+        catchers_.push_back(index);
+    }
+    nodes_.push_back(node);
+    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
+}
+
+void UiCanvas::Layout() {
+    layoutDirty_ = false;
+    laidOutScreen_ = scene_.input().screenSize;
+    for (Layer& layer : layers_) layer.scaleFactor = layer.scaler->ScaleFactor(laidOutScreen_);
+    for (UiNode& node : nodes_) LayoutNode(node);
+    for (std::size_t k = 0; k < catchers_.size(); ++k) {
+        const UiNode& node = nodes_[catchers_[k]];
+        catchBoxes_[k] = node.screenBox.Intersect(node.clip);
+    }
+}
+
+void UiCanvas::LayoutNode(UiNode& node) {
+    const UiRect& r = *node.rect;
+    const float scale = layers_[node.layer].scaleFactor;
+    if (node.parent < 0) {
+        // A layer covers the window whatever its own anchors say.
+        node.size = laidOutScreen_ / scale;
+        node.worldScale = Vec2(1.0f);
+        node.worldPivot = node.size * r.pivot();
+        node.clip = UiBox::Everything();
+    } else {
+        const UiNode& p = nodes_[node.parent];
+        const Vec2 parentMin = -p.size * p.rect->pivot();
+        const Vec2 anchorMin = parentMin + r.anchorMin() * p.size;
+        const Vec2 anchorSpan = (r.anchorMax() - r.anchorMin()) * p.size;
+        node.size = anchorSpan + r.sizeDelta();
+        const Vec2 pivotInParent = anchorMin + anchorSpan * r.pivot() + r.anchoredPosition();
+        node.worldScale = p.worldScale * r.scale();
+        node.worldPivot = p.worldPivot + p.worldScale * pivotInParent;
+        node.clip = p.childClip;
+    }
+    const Vec2 a = node.worldPivot - node.worldScale * node.size * r.pivot();
+    const Vec2 b = a + node.worldScale * node.size;
+    node.canvasBox = {glm::min(a, b), glm::max(a, b)};
+    const float height = laidOutScreen_.y;
+    node.screenBox = {Vec2(node.canvasBox.min.x * scale, height - node.canvasBox.max.y * scale),
+                      Vec2(node.canvasBox.max.x * scale, height - node.canvasBox.min.y * scale)};
+    node.childClip = node.mask ? node.clip.Intersect(node.screenBox) : node.clip;
+}
+
+bool UiCanvas::Catches(const UiNode& node) const {
+    const bool graphicCatches = node.graphic != nullptr && node.graphic->raycastTarget;
+    if (!graphicCatches && node.selectable == nullptr && node.scrollArea == nullptr) return false;
+    return Inherited(node.groupNode).blocksRaycasts;
+}
+
+UiGroupState UiCanvas::Inherited(int groupNode) const {
+    UiGroupState state;
+    for (int g = groupNode; g >= 0; g = nodes_[g].groupParent) {
+        const UiViewGroup& group = *nodes_[g].group;
+        state.alpha *= group.alpha;
+        state.interactable = state.interactable && group.interactable;
+        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+        if (group.ignoreParentGroups) break;
+    }
+    return state;
+}
+
+void UiCanvas::HitTest(Vec2 screenPoint, std::vector<GameObject*>& out) {
+    out.clear();
+    EnsureLayout();
+    for (std::size_t k = catchers_.size(); k-- > 0;) {
+        if (!catchBoxes_[k].Contains(screenPoint)) continue;
+        const UiNode& node = nodes_[catchers_[k]];
+        if (Catches(node)) out.push_back(node.object);
+    }
+}
+
+std::vector<GameObject*> UiCanvas::HitTest(Vec2 screenPoint) {
+    std::vector<GameObject*> out;
+    HitTest(screenPoint, out);
+    return out;
+}
+
+int UiCanvas::FrontNodeAt(Vec2 screenPoint) {
+    EnsureLayout();
+    for (std::size_t k = catchers_.size(); k-- > 0;) {
+        if (catchBoxes_[k].Contains(screenPoint) && Catches(nodes_[catchers_[k]]))
+            return catchers_[k];
+    }
+    return -1;
+}
+
+bool UiCanvas::IsPointerOverUi(Vec2 screenPoint) { return FrontNodeAt(screenPoint) >= 0; }
+
+void UiCanvas::ProcessPointer(const InputState& input) { router_->Process(input); }
+
+const std::vector<UiNode>& UiCanvas::Nodes() {
+    EnsureLayout();
+    return nodes_;
+}
+
+int UiCanvas::NodeIndexOf(const UiRect& rect) {
+    EnsureLayout();
+    return rect.nodeBuild_ == build_ ? rect.nodeIndex_ : -1;
+}
+
+UiGroupState UiCanvas::GroupStateOf(const UiRect& rect) {
+    const int n = NodeIndexOf(rect);
+    return n < 0 ? UiGroupState{} : Inherited(nodes_[n].groupNode);
+}
+
+float UiCanvas::ScaleFactorOf(const UiRect& rect) {
+    const int n = NodeIndexOf(rect);
+    return n < 0 ? 1.0f : layers_[nodes_[n].layer].scaleFactor;
+}
+
+}  // namespace tw

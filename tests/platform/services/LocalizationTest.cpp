@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/DataError.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Localization.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A locale folder of its own per test, every language a copy of en-US unless
+// the test writes it; log lines are captured.
+class LocalizationTest : public ::testing::Test {
+protected:
+    LocalizationTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("tw_locale_" + std::string(info->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const std::string& code : Localization::AvailableLanguages()) Write(code, english);
+        SetLogSink([this](std::string_view, std::string_view line) { log.emplace_back(line); });
+    }
+    ~LocalizationTest() override {
+        SetLogSink(nullptr);
+        fs::remove_all(folder);
+    }
+    void Write(const std::string& code, const std::string& text) {
+        std::ofstream(folder / (code + ".json"), std::ios::binary) << text;
+    }
+
+    fs::path folder;
+    std::vector<std::string> log;
+    const std::string english = R"({
+        "level": "Level",
+        "ui_numbers_example": "{0} of {0}",
+        "welcome_away": "You were away {timerFormatted}!",
+        "odd_braces": "{ {} {0:00} {missing} {{0}}",
+        "only_english": "English only"
+    })";
+};
+
+TEST_F(LocalizationTest, NamedParametersAreFilledFromTheHolder) {
+    Localization loc(folder.string());
+    LocalizationParams params;
+    params.Set("0", "3");
+    params.Set("timerFormatted", "01d 02h 03m 04s");
+    params.Set("0", "{timerFormatted}");  // a later value replaces; values are not expanded again
+    EXPECT_EQ(loc.Get("ui_numbers_example", params), "{timerFormatted} of {timerFormatted}");
+    EXPECT_EQ(loc.Get("welcome_away", params), "You were away 01d 02h 03m 04s!");
+    EXPECT_EQ(loc.Get("odd_braces", params), "{ {} {0:00} {missing} {{timerFormatted}}");
+    EXPECT_EQ(loc.Get("level", params), "Level");
+    EXPECT_EQ(loc.Get("welcome_away"), "You were away {timerFormatted}!");
+}
+
+TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndIsLoggedOnce) {
+    Write("de", R"({"level": "Stufe"})");
+    Localization loc(folder.string());
+    EXPECT_EQ(loc.Get("no_such_key"), "no_such_key");
+    EXPECT_EQ(loc.Get("no_such_key"), "no_such_key");
+    loc.SetLanguage("de");
+    EXPECT_EQ(loc.Get("level"), "Stufe");
+    EXPECT_EQ(loc.Get("only_english"), "English only");
+    EXPECT_EQ(loc.Get("only_english"), "English only");
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "localisation: missing key 'no_such_key'",
+                       "localisation: 'only_english' missing in de, English shown"}));
+}
+
+TEST_F(LocalizationTest, BrokenTableStopsLoadingWithFileAndPosition) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;  // after the file name
+    };
+    const Case cases[] = {
+        // the position is where the unexpected token ends: the closing quote of "Monety"
+        {"syntax", "{\"level\": \"Poziom\",\n \"coins\" \"Monety\"}",
+         ": malformed JSON at byte 37"},
+        {"not text", R"({"level": 5})", ": level: expected a text"},
+        {"not a table", R"(["level"])", ": (top level): expected an object"},
+    };
+    for (const Case& c : cases) {
+        Write("pl", c.text);
+        const std::string file = (folder / "pl.json").string();
+        try {
+            Localization loc(folder.string());
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.what(), file + c.message) << c.name;
+        }
+    }
+    fs::remove(folder / "pl.json");
+    EXPECT_THROW(Localization loc(folder.string()), DataError);
+}
+
+TEST_F(LocalizationTest, SwitchingNotifiesSubscribersWhoMayLeaveMeanwhile) {
+    Write("ja", R"({"level": "レベル"})");
+    Localization loc(folder.string());
+    std::vector<std::string> heard;
+    int first = 0, second = 0;
+    loc.Subscribe(&first, [&] {
+        heard.push_back("first " + loc.Get("level"));
+        loc.Unsubscribe(&first);
+        loc.Unsubscribe(&second);
+    });
+    loc.Subscribe(&second, [&] { heard.push_back("second"); });
+    loc.SetLanguage("ja");
+    loc.SetLanguage("ja");  // no change, no notification
+    loc.SetLanguage("en-US");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first レベル"}));
+    EXPECT_EQ(loc.CurrentLanguage(), "en-US");
+}
+
+TEST_F(LocalizationTest, UnknownLanguageFallsBackToEnglish) {
+    Localization loc(folder.string());
+    loc.SetLanguage("fr");
+    int changes = 0;
+    loc.Subscribe(&changes, [&] { ++changes; });
+    loc.SetLanguage("xx-YY");
+    EXPECT_EQ(loc.CurrentLanguage(), "en-US");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"localisation: unknown language 'xx-YY', using en-US"}));
+}
+
+// The shipped tables: all load, share the reference's keys and name their language.
+TEST(ShippedLocaleTables, EveryLanguageHasTheReferenceKeysAndItsName) {
+    const std::map<std::string, std::string> names = {
+        {"en-US", "English"},
+        {"pl", "Polski"},
+        {"de", "Deutsch"},
+        {"zh-CN", "简体中文"},
+        {"zh-TW", "中國傳統的"},
+        {"es", "Español"},
+        {"pt-BR", "Portugal (brasil)"},
+        {"fr", "Français"},
+        {"it", "Italiano"},
+        {"ru", "P\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"},
+        {"ko", "한국의"},
+        {"ja", "日本"}};
+    Localization loc;
+    std::vector<std::string> captured;
+    SetLogSink([&](std::string_view, std::string_view line) { captured.emplace_back(line); });
+    const auto keysOf = [](const std::string& code) {
+        std::vector<std::string> keys =
+            JsonReader::Load(DataPath("locale/" + code + ".json")).Keys();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    for (const std::string& code : Localization::AvailableLanguages()) {
+        loc.SetLanguage(code);
+        EXPECT_EQ(loc.CurrentLanguage(), code);
+        EXPECT_EQ(loc.Get("language_name"), names.at(code)) << code;
+        EXPECT_EQ(keysOf(code), keysOf("en-US")) << code;
+    }
+    SetLogSink(nullptr);
+    EXPECT_TRUE(captured.empty());
+}
+
+}  // namespace
+}  // namespace tw
