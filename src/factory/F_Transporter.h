@@ -11,15 +11,22 @@
 
 namespace tw {
 
+class DataBase;
 class F_Car;
 class F_Departure;
 class F_Entrance;
 class F_Worker;
+class MapController;
 
 class F_Transporter : public Component {
 public:
+    static constexpr int kEmojisPerKind = 10;
+    static constexpr float kEmojiSeconds = 1.0f;
+
     static F_Transporter* Instance();
 
+    Ref<DataBase> dataBase;
+    Ref<MapController> mapController;
     Template workerTemplate;
     Template goldenWorkerTemplate;
     Ref<GameObject> parkingStartPoint;
@@ -50,6 +57,22 @@ public:
     F_Departure* CheckDepartureWithMinWorkers() const;
 
     void GetEmoji(const std::string& kind, const Transform& at);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Picks instNr and workerInstPos for a worker re-created on load.
+    void RandomPosAndAction();
+    F_Worker& CreateWorker(const Template& tmpl, Vec3 pos);
+    F_Worker& CreateOrdinaryWorker(Vec3 pos);
+    F_Worker& CreateGoldenWorker();
+    void FillEmojiPool(std::vector<Ref<GameObject>>& pool, const Template& tmpl,
+                       const std::string& kind);
+    std::vector<Ref<GameObject>>* EmojiPool(const std::string& kind);
+
+    static F_Transporter* instance_;
 };
 
 }  // namespace tw

@@ -2,6 +2,10 @@
 // One walking worker. The stations (booths, producers, rest areas, cars) move
 // it from state to state; every assignment checks the expected state first
 // and does nothing otherwise, so late or duplicate notifications are harmless.
+//
+// The worker's own arrival checks compare its position with a target on x and
+// y only (z is ignored): a worker level with its spot but off along z counts as
+// arrived. Stations measure to the body (first child) instead.
 #include <string>
 
 #include "factory/CurrentState.h"
@@ -22,8 +26,17 @@ class NavAgent;
 
 class F_Worker : public Component {
 public:
+    // Within this distance (x and y) of a spot the worker has arrived there.
+    static constexpr float kArrivalDistance = 0.3f;
+    // Queue slots are this far apart along the queue's direction.
+    static constexpr float kSlotSpacing = 0.25f;
+
     Ref<NavAgent> agent;
     CurrentState currentState = CurrentState::start;
+    // Fetched when the worker wakes and starts, and again on use while empty.
+    Ref<DataBase> dataBase;
+    Ref<F_Transporter> f_transporter;
+    Ref<MapController> mapController;
     Ref<F_Entrance> currentEntrance;
     Ref<F_Departure> currentDeparture;
     Ref<F_Producer> actualProducer;
@@ -71,6 +84,27 @@ public:
     void CheckGlobalSpeed();
     void ShowEmoji(const std::string& kind);
     void SetProducer(int producerIdx);
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    DataBase& Db();
+    F_Transporter& Transporter();
+    MapController* Map();
+
+    void WalkTo(Vec3 target);
+    bool IsNear(Vec3 target) const;  // on x and y, see the note at the top
+    int ChooseLine();
+    void SendToLine(int line);
+
+    Routine RandPosCheck();
+    Routine RestPosCheck();
+    Routine WaitIfWorkerIsNearProducer(int line);
+    Routine WaitIfWorkerIsNearVendingMachine(int machine);
+    Routine WaitIfWorkerIsAtBonusExit();
 };
 
 }  // namespace tw
