@@ -55,7 +55,16 @@ inline Delegate& ReloadExitSpeedEvent() {
     return event;
 }
 
+// Elite store: lvl_booster_Conveyor and its notification.
+inline int EliteConveyorLvl() { return 0; }
+inline Delegate& ReloadConveyorSpeedEvent() {
+    static Delegate event;
+    return event;
+}
+
 inline double PrestigeMultiplier() { return 1.0; }
+// PrestigeController's prestigeLvl; the car model of the stands follows it.
+inline int PrestigeLvl() { return 0; }
 
 // A tap on a building does not count: a drag, the pointer over an interface
 // element, or a full-screen panel open.
