@@ -1,6 +1,7 @@
 #include "state/DataBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "boosts/UI_Panel_Store.h"
@@ -8,6 +9,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/Services.h"
+#include "state/D_Con.h"
+#include "state/Save_Load.h"
 #include "ui/UI_Hud.h"
 #include "ui/UI_Panel_GoldWorkers.h"
 #include "ui/UI_Panel_Prestige.h"
@@ -55,11 +58,29 @@ void DataBase::BuildLevelKeys() {
 void DataBase::Start() {
     const Services& services = Services::Get();
     if (services.analytics != nullptr) services.analytics->Initialize();
+    d_con = D_Con::Instance();
     ui_Hud = UI_Hud::Instance();
     ui_panel_Prestige = UI_Panel_Prestige::Instance();
     ui_panel_Store = UI_Panel_Store::Instance();
     ui_panel_goldenWorkers = UI_Panel_GoldWorkers::Instance();
     if (services.application != nullptr) services.application->SetTargetFrameRate(60);
+}
+
+void DataBase::OnEnable() {
+    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
+    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
+    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
+    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
+    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
+    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
+}
+
+void DataBase::OnDisable() {
+    for (Delegate* broadcast :
+         {&Save_Load::saveAllDataEvent, &Save_Load::saveAllDataEvent_New,
+          &Save_Load::loadAllDataEvent, &Save_Load::loadAllDataEvent_New,
+          &Save_Load::resetDataOnPrestigeEvent, &Save_Load::resetDataOnPrestigeEvent_New})
+        broadcast->Unsubscribe(this);
 }
 
 void DataBase::Update() {
@@ -98,6 +119,109 @@ void DataBase::RefreshMoney() {
 void DataBase::RefreshGems() {
     if (UI_Hud* hud = ui_Hud.Get()) hud->UpdateGemsText();
     if (UI_Panel_Store* store = ui_panel_Store.Get()) store->CheckIfEnoughCoins();
+}
+
+void DataBase::Save() {
+    Save_Load::SaveInt("save", 1);
+    Save_Load::SaveFloat("DB0", multiple_workers_in_car);
+    Save_Load::SaveDouble("DB1", money);
+    Save_Load::SaveDouble("DB2", gems);
+    Save_Load::SaveFloat("DB3", speed_workers);
+    Save_Load::SaveInt("DB4", sessionNr);
+}
+
+void DataBase::Load() {
+    multiple_workers_in_car = Save_Load::LoadFloat("DB0", 0.02f);
+    money = Save_Load::LoadDouble("DB1", 0.0);
+    gems = std::trunc(Save_Load::LoadDouble("DB2", 0.0));
+    speed_workers = Save_Load::LoadFloat("DB3", 1.4f);
+    sessionNr = Save_Load::LoadInt("DB4", 0) + 1;
+}
+
+void DataBase::ResetSaveOnPrestige() {
+    Save_Load::Delete("DB0");
+    Save_Load::Delete("DB1");
+}
+
+// The record is reached through D_Con's accessor: these handlers run from the
+// save cycle's Start, before this object's own Start has cached anything.
+void DataBase::Save_New() {
+    D_Con* holder = D_Con::Instance();
+    if (holder == nullptr) return;
+    Dt& r = holder->data;
+    r.save = 1;
+    r.multiple_workers_in_car = multiple_workers_in_car;
+    r.money = money;
+    r.gems = gems;
+    r.speed_workers = speed_workers;
+    r.sessionNr = sessionNr;
+    r.rateCancelled = rateCanceled;
+    r.rated = rated;
+    r.restArea_lvl = restArea_lvl;
+    r.restArea_machines = restArea_machines;
+    r.restArea_queueLvl = restArea_queueLvl;
+    r.goldWorkers_buyed = goldWorkers_buyed;
+    r.goldWorkers_specialization = goldWorkers_specialization;
+    r.goldWorkers_lvl = goldWorkers_lvl;
+}
+
+namespace {
+
+// Element by element, as many as both lists hold: a shorter stored list
+// leaves the rest as configured.
+void CopyInto(const IntList& stored, std::vector<int>& target) {
+    if (!stored) return;
+    const std::size_t n = std::min(stored->size(), target.size());
+    std::copy_n(stored->begin(), n, target.begin());
+}
+
+void ResetEntries(IntList& list, std::size_t count, int value) {
+    if (!list) return;
+    std::fill_n(list->begin(), std::min(count, list->size()), value);
+}
+
+}  // namespace
+
+void DataBase::Load_New() {
+    D_Con* holder = D_Con::Instance();
+    if (holder == nullptr) return;
+    const Dt& r = holder->data;
+    multiple_workers_in_car = r.multiple_workers_in_car;
+    money = r.money;
+    gems = r.gems;
+    speed_workers = r.speed_workers;
+    sessionNr = r.sessionNr;
+    rateCanceled = r.rateCancelled;
+    rated = r.rated;
+    CopyInto(r.restArea_lvl, restArea_lvl);
+    CopyInto(r.restArea_machines, restArea_machines);
+    CopyInto(r.restArea_queueLvl, restArea_queueLvl);
+    LoadGoldenWorkers(r);
+    ++sessionNr;
+}
+
+void DataBase::LoadGoldenWorkers(const Dt& r) {
+    if (r.goldWorkers_specialization) {
+        goldWorkers_buyed = r.goldWorkers_buyed;
+        CopyInto(r.goldWorkers_specialization, goldWorkers_specialization);
+    }
+    if (!r.goldWorkers_lvl) return;
+    CopyInto(r.goldWorkers_lvl, goldWorkers_lvl);
+    if (goldWorkers_buyed < 1 || spawnedGoldenWorkers >= goldWorkers_buyed) return;
+    if (UI_Panel_GoldWorkers* panel = UI_Panel_GoldWorkers::Instance())
+        panel->InstantiateCardsOnStart(goldWorkers_buyed);
+}
+
+void DataBase::ResetSaveOnPrestige_New() {
+    D_Con* holder = D_Con::Instance();
+    if (holder == nullptr) return;
+    Dt& r = holder->data;
+    r.multiple_workers_in_car = 0.02f;
+    r.money = 0.0;
+    ResetEntries(r.restArea_lvl, restArea_lvl.size(), 1);
+    ResetEntries(r.restArea_machines, restArea_machines.size(), 0);
+    ResetEntries(r.restArea_queueLvl, restArea_queueLvl.size(), 1);
+    ResetEntries(r.goldWorkers_specialization, goldWorkers_specialization.size(), 0);
 }
 
 }  // namespace tw

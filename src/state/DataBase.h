@@ -18,6 +18,7 @@
 namespace tw {
 
 class D_Con;
+struct Dt;
 class F_Departure;
 class F_Entrance;
 class F_Producer;
@@ -91,13 +92,24 @@ public:
     void AddGems(double _value);
     void RemoveGems(double _value);
 
+    // Save-cycle handlers, subscribed while the object is active.
+    void Save();
+    void Save_New();
+    void Load();
+    void Load_New();
+    void ResetSaveOnPrestige();
+    void ResetSaveOnPrestige_New();
+
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void BuildLevelKeys();
+    void LoadGoldenWorkers(const Dt& record);
     void RefreshMoney();
     void RefreshGems();
 
