@@ -1,31 +1,20 @@
 #pragma once
-#include <vector>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "factory/F_Booth.h"
 
 namespace tw {
 
-class F_Worker;
-
 // A departure booth: serves its queue one worker at a time and sends each
-// back to its car.
-class F_Departure : public Component {
+// back to its car. (The entrance booth is its twin, see F_Booth.)
+class F_Departure : public F_Booth {
 public:
-    std::vector<Ref<F_Worker>> workersInLine;
-    int idx = 0;
-    int speedLvl = 0;
-    float departure_time = 0.0f;
-    float workers_min = 0.0f;
-    float departure_time_actual = 0.0f;
-    bool active = false;
-    Ref<GameObject> lineTransform;
+    static const BoothKind kKind;
 
-    void UpdateWorkersPerMin();
-    void CheckMeshActive();
-    void AddWorker(F_Worker& worker);
-    void SortWorkers();
-    void SetExitTimeTo0();
+    float departure_time = 0.0f;         // service time in seconds
+    float departure_time_actual = 0.0f;  // left of the current service
+
+    F_Departure();
+
+    void SetExitTimeTo0() { SetTimeTo0(); }
 };
 
 }  // namespace tw

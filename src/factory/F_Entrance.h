@@ -1,31 +1,20 @@
 #pragma once
-#include <vector>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "factory/F_Booth.h"
 
 namespace tw {
 
-class F_Worker;
-
 // An entrance booth: serves its queue one worker at a time and sends each on
-// to a producer line. (The departure booth is its twin.)
-class F_Entrance : public Component {
+// to a producer line. (The departure booth is its twin, see F_Booth.)
+class F_Entrance : public F_Booth {
 public:
-    std::vector<Ref<F_Worker>> workersInLine;
-    int idx = 0;
-    int speedLvl = 0;
-    float entry_time = 0.0f;
-    float workers_min = 0.0f;
-    float entry_time_actual = 0.0f;
-    bool active = false;
-    Ref<GameObject> lineTransform;
+    static const BoothKind kKind;
 
-    void UpdateWorkersPerMin();
-    void CheckMeshActive();
-    void AddWorker(F_Worker& worker);
-    void SortWorkers();
-    void SetEntryTimeTo0();
+    float entry_time = 0.0f;         // service time in seconds
+    float entry_time_actual = 0.0f;  // left of the current service
+
+    F_Entrance();
+
+    void SetEntryTimeTo0() { SetTimeTo0(); }
 };
 
 }  // namespace tw
