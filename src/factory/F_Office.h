@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class D_Con;
 class DataBase;
 class MapController;
 
@@ -19,6 +20,7 @@ public:
     static Delegate buildDeparture;
     static Delegate buildProducer;
 
+    Ref<D_Con> d_con;
     Ref<DataBase> dataBase;
     Ref<MapController> mapController;
     Ref<GameObject> dialogueBox;
@@ -30,12 +32,28 @@ public:
     void AddEntrance(int idx);
     void AddDeparture(int idx);
 
+    // Save handlers: "Of0" in the per-key store, buildedProducersInt in the record.
+    void Save();
+    void Save_New();
+    void Load();
+    void Load_New();
+    void ResetSaveOnPrestige();
+    void ResetSaveOnPrestige_New();
+
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnTap() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void FetchReferences();
+    // The database, fetched on first use when the office has not started yet.
+    DataBase* Db();
+    // Shows and loads the built producers (each in the form the save uses) and
+    // replays the hall's growth.
+    void AfterLoad(bool record);
     Routine CheckDialogueBox();
     void UpdateDialogueBox();
 

@@ -80,6 +80,7 @@ inline void OpenProducerPanel(int /*idx*/) {}
 inline void OpenEntrancePanel(int /*idx*/) {}
 inline void OpenDeparturePanel(int /*idx*/) {}
 inline void OpenRestAreaPanel(int /*idx*/) {}
+inline void OpenOfficePanel() {}
 
 // The translation of a text key; the key itself while no table is loaded.
 inline std::string TranslatedText(const std::string& key) { return key; }
