@@ -1,0 +1,36 @@
+#include "factory/Stand_P1_Controller.h"
+
+#include "factory/CarProd_Controller.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleEffect.h"
+
+namespace tw {
+
+void Stand_P1_Controller::BindOperations(Animator& animator) {
+    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
+    animator.BindEvent("MovePartWithPlatform", [this] { MovePartWithPlatform(); });
+    animator.BindEvent("DontMovePartWithPlatform", [this] { DontMovePartWithPlatform(); });
+    animator.BindEvent("SetPartParent", [this] { SetPartParent(); });
+}
+
+void Stand_P1_Controller::InstantiateWheels() {
+    actualPart = SpawnPart(kLook, inst_pos, Vec3(0.0f));
+}
+
+void Stand_P1_Controller::PlayParticle() { PlayAll(particles_hit); }
+
+void Stand_P1_Controller::MovePartWithPlatform() { AttachAbove(actualPart.Get(), platform, 0.3f); }
+
+void Stand_P1_Controller::DontMovePartWithPlatform() { Detach(actualPart.Get()); }
+
+void Stand_P1_Controller::SetPartParent() {
+    AttachLocal(actualPart.Get(), Body(), Vec3(0.0f, -0.036f, -0.04f));
+}
+
+void Stand_P1_Controller::CheckFinish() {
+    if (Animator* animator = animator_main.Get()) animator->Stop();
+    AnimatedStand::CheckFinish();
+    stage = 0;
+}
+
+}  // namespace tw
