@@ -37,9 +37,7 @@ T* ItemAt(const std::vector<Ref<T>>& items, int index) {
 }
 
 // Workers may be re-created on load before the transporter has started.
-DataBase& DbOf(const Ref<DataBase>& cached) {
-    return cached ? *cached : *DataBase::Instance();
-}
+DataBase& DbOf(const Ref<DataBase>& cached) { return cached ? *cached : *DataBase::Instance(); }
 
 Vec3 PositionOf(const Ref<GameObject>& point) {
     return point ? point->transform().Position() : Vec3(0.0f);
@@ -69,8 +67,7 @@ void F_Transporter::FillEmojiPool(std::vector<Ref<GameObject>>& pool, const Temp
                                   const std::string& kind) {
     if (!tmpl) return;
     for (int i = 0; i < kEmojisPerKind; ++i) {
-        GameObject& emoji =
-            scene().Instantiate(tmpl, "emoji_" + kind, Vec3(0.0f));
+        GameObject& emoji = scene().Instantiate(tmpl, "emoji_" + kind, Vec3(0.0f));
         emoji.SetActive(false);
         pool.emplace_back(emoji);
     }
@@ -173,7 +170,8 @@ void F_Transporter::SpawnWorkers_Gold(int count) {
         }
         const DataBase& db = DbOf(dataBase);
         worker.goldWorkerIDX = db.goldWorkers_buyed - 1;
-        if (worker.goldWorkerIDX >= 0 && At(worker.goldWorkerIDX) < db.goldWorkers_specialization.size()) {
+        if (worker.goldWorkerIDX >= 0 &&
+            At(worker.goldWorkerIDX) < db.goldWorkers_specialization.size()) {
             worker.specializationIDX = db.goldWorkers_specialization[At(worker.goldWorkerIDX)];
         }
     }

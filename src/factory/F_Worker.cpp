@@ -65,30 +65,62 @@ Vec3 QueueSlot(Random& random, const Transform& head, Vec3 direction, int k, int
 // No producer yet (-1) uses producer 0's spots.
 int SpotProducer(int producer) { return std::clamp(producer, 0, 8); }
 
-// The worker joins the booth's queue at its end and is counted there.
+// What joining a booth of one kind touches: entrance and departure alike.
 template <class Booth>
-void JoinBooth(F_Worker& worker, Booth& booth, Ref<Booth>& current, Ref<Booth>& actual,
-               std::vector<int>& counts, void (F_Worker::*setTarget)(int)) {
-    current = booth;
-    actual = booth;
-    (worker.*setTarget)(static_cast<int>(booth.workersInLine.size()));
-    booth.AddWorker(worker);
-    counts.at(At(booth.idx)) += 1;
+struct BoothRoute {
+    CurrentState queued;
+    Ref<Booth> F_Worker::*current;
+    Ref<Booth> F_Worker::*actual;
+    std::vector<int> DataBase::*counts;
+    Booth* (F_Transporter::*leastLoaded)() const;
+    void (F_Worker::*setTarget)(int);
+};
+
+const BoothRoute<F_Entrance> kEntranceRoute{CurrentState::gotoEntry,
+                                            &F_Worker::currentEntrance,
+                                            &F_Worker::actualEntrance,
+                                            &DataBase::workersInEntranceLines,
+                                            &F_Transporter::CheckEntranceWithMinWorkers,
+                                            &F_Worker::SetTargetInEntranceLine};
+
+const BoothRoute<F_Departure> kDepartureRoute{CurrentState::gotoDeparture,
+                                              &F_Worker::currentDeparture,
+                                              &F_Worker::actualDeparture,
+                                              &DataBase::workersInDepartureLines,
+                                              &F_Transporter::CheckDepartureWithMinWorkers,
+                                              &F_Worker::SetTargetInDepartureLine};
+
+// Joins the end of the least-loaded booth's queue and is counted there.
+template <class Booth>
+void JoinLeastLoaded(F_Worker& worker, F_Transporter& transporter, DataBase& db,
+                     const BoothRoute<Booth>& route) {
+    Booth* booth = (transporter.*route.leastLoaded)();
+    if (booth == nullptr) return;
+    worker.currentState = route.queued;
+    worker.*route.current = booth;
+    worker.*route.actual = booth;
+    (worker.*route.setTarget)(static_cast<int>(booth->workersInLine.size()));
+    booth->AddWorker(worker);
+    (db.*route.counts).at(At(booth->idx)) += 1;
 }
 
-// Takes the worker out of its booth's queue (it is found by identity, so a
-// stale posInLine cannot remove someone else) and re-slots the rest.
+// A worker in the overflow part of a queue leaves it (found by identity, so a
+// stale posInLine cannot remove someone else), the old booth re-slots its
+// queue, and the worker joins the least-loaded booth, which may be the old one.
 template <class Booth>
-void LeaveBooth(F_Worker& worker, const Ref<Booth>& current, std::vector<int>& counts) {
-    Booth* booth = current.Get();
-    if (booth == nullptr) return;
-    auto& queue = booth->workersInLine;
-    const auto it = std::find(queue.begin(), queue.end(), &worker);
-    if (it != queue.end()) {
-        queue.erase(it);
-        counts.at(At(booth->idx)) -= 1;
+void MoveOverflow(F_Worker& worker, F_Transporter& transporter, DataBase& db,
+                  const BoothRoute<Booth>& route) {
+    if (worker.currentState != route.queued || worker.posInLine <= 5) return;
+    if (Booth* booth = (worker.*route.current).Get()) {
+        auto& queue = booth->workersInLine;
+        const auto it = std::find(queue.begin(), queue.end(), &worker);
+        if (it != queue.end()) {
+            queue.erase(it);
+            (db.*route.counts).at(At(booth->idx)) -= 1;
+        }
+        booth->SortWorkers();
     }
-    booth->SortWorkers();
+    JoinLeastLoaded(worker, transporter, db, route);
 }
 
 }  // namespace
@@ -173,7 +205,8 @@ void F_Worker::SetTargetInProducerLine(int lineIDX, int slot) {
     const GameObject* line = producer->linesTransforms[At(lineIDX % 4)].Get();
     if (line == nullptr) return;
     const int exact = lineIDX == 8 ? kExactSlotsOfLine8 : kExactSlots;
-    WalkTo(QueueSlot(scene().random(), line->transform(), -line->transform().Forward(), slot, exact));
+    WalkTo(
+        QueueSlot(scene().random(), line->transform(), -line->transform().Forward(), slot, exact));
 }
 
 // Booth queues run along the line's forward direction, the others against it.
@@ -247,41 +280,17 @@ void F_Worker::AssignToParkingOnStart() {
 
 void F_Worker::AssignToEntranceLine() {
     if (currentState != CurrentState::gotoParkingStart) return;
-    F_Entrance* booth = Transporter().CheckEntranceWithMinWorkers();
-    if (booth == nullptr) return;
-    currentState = CurrentState::gotoEntry;
-    JoinBooth(*this, *booth, currentEntrance, actualEntrance, Db().workersInEntranceLines,
-              &F_Worker::SetTargetInEntranceLine);
+    JoinLeastLoaded(*this, Transporter(), Db(), kEntranceRoute);
 }
 
 void F_Worker::AssignToDepartureLine() {
     if (currentState != CurrentState::gotoExitsPoint) return;
-    F_Departure* booth = Transporter().CheckDepartureWithMinWorkers();
-    if (booth == nullptr) return;
-    currentState = CurrentState::gotoDeparture;
-    JoinBooth(*this, *booth, currentDeparture, actualDeparture, Db().workersInDepartureLines,
-              &F_Worker::SetTargetInDepartureLine);
+    JoinLeastLoaded(*this, Transporter(), Db(), kDepartureRoute);
 }
 
-// Only workers in the overflow part of a queue move; the old booth is left
-// first, so its shortened queue competes with the new booth.
-void F_Worker::ReassignToEntrance() {
-    if (currentState != CurrentState::gotoEntry || posInLine <= 5) return;
-    LeaveBooth(*this, currentEntrance, Db().workersInEntranceLines);
-    if (F_Entrance* booth = Transporter().CheckEntranceWithMinWorkers()) {
-        JoinBooth(*this, *booth, currentEntrance, actualEntrance, Db().workersInEntranceLines,
-                  &F_Worker::SetTargetInEntranceLine);
-    }
-}
+void F_Worker::ReassignToEntrance() { MoveOverflow(*this, Transporter(), Db(), kEntranceRoute); }
 
-void F_Worker::ReassignToDeparture() {
-    if (currentState != CurrentState::gotoDeparture || posInLine <= 5) return;
-    LeaveBooth(*this, currentDeparture, Db().workersInDepartureLines);
-    if (F_Departure* booth = Transporter().CheckDepartureWithMinWorkers()) {
-        JoinBooth(*this, *booth, currentDeparture, actualDeparture, Db().workersInDepartureLines,
-                  &F_Worker::SetTargetInDepartureLine);
-    }
-}
+void F_Worker::ReassignToDeparture() { MoveOverflow(*this, Transporter(), Db(), kDepartureRoute); }
 
 int F_Worker::ChooseLine() {
     const F_Transporter& transporter = Transporter();
@@ -306,7 +315,8 @@ void F_Worker::SendToLine(int line) {
     SetProducer(line / DataBase::kLinesPerProducer);
     SetPreTargetInProducerLine(line);
     db.workersInProdL_pre[At(line)] += 1;
-    db.workersInProdL[At(line)] = db.workersInProdL_real[At(line)] + db.workersInProdL_pre[At(line)];
+    db.workersInProdL[At(line)] =
+        db.workersInProdL_real[At(line)] + db.workersInProdL_pre[At(line)];
     StartRoutine(WaitIfWorkerIsNearProducer(line));
 }
 
@@ -320,8 +330,8 @@ void F_Worker::AssignToExactProductionLine(int producerNr) {
     DataBase& db = Db();
     F_Producer* producer = ItemAt(db.producers, producerNr);
     if (producer == nullptr) return;
-    const int line =
-        producerNr * DataBase::kLinesPerProducer + scene().random().Range(0, producer->workingLines);
+    const int line = producerNr * DataBase::kLinesPerProducer +
+                     scene().random().Range(0, producer->workingLines);
     currentState = CurrentState::gotoProduction;
     SetProducer(producerNr);
     SetTargetInProducerLine(line, db.workersInProdL_real[At(line)]);
@@ -336,9 +346,9 @@ void F_Worker::AssignToRestLine() {
     const DataBase& db = Db();
     const int machine = Transporter().CheckVendingMachineWithMinWorkers(restRoomIdx);
     F_RestArea_0* area = ItemAt(db.rest_areas, restRoomIdx);
-    const bool full = area == nullptr || db.restArea_queueLvl.at(At(restRoomIdx)) <
-                                             area->workersInLines[At(machine)] +
-                                                 area->workersInLines_pre[At(machine)];
+    const bool full = area == nullptr ||
+                      db.restArea_queueLvl.at(At(restRoomIdx)) <
+                          area->workersInLines[At(machine)] + area->workersInLines_pre[At(machine)];
     if (full) {
         currentState = CurrentState::produced;
         AssignToExitsPoint();
@@ -370,9 +380,7 @@ void F_Worker::CheckGlobalSpeed() {
     if (NavAgent* navAgent = agent.Get()) navAgent->speed = agentSpeed;
 }
 
-void F_Worker::ShowEmoji(const std::string& kind) {
-    Transporter().GetEmoji(kind, transform());
-}
+void F_Worker::ShowEmoji(const std::string& kind) { Transporter().GetEmoji(kind, transform()); }
 
 Routine F_Worker::RandPosCheck() {
     randPosCheckStarted = true;
