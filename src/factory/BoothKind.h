@@ -5,6 +5,7 @@
 
 #include "factory/CurrentState.h"
 #include "platform/core/Delegate.h"
+#include "state/Dt.h"
 
 namespace tw {
 
@@ -32,6 +33,8 @@ struct BoothKind {
     void (*offerExpressButton)();      // HUD, when the queue grows long
     int tutorialStep;                  // besides "finished", the step that allows a tap
     void (*openPanel)(int idx);
+    IntList Dt::*recordSpeedLvl;
+    BoolList Dt::*recordActive;
     bool savesActive;  // the record keeps `active` and the per-key form reads it back
 };
 

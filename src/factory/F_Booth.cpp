@@ -2,9 +2,12 @@
 
 #include "factory/F_Worker.h"
 #include "factory/FloorBoosts.h"
+#include "factory/RecordList.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
+#include "state/D_Con.h"
 #include "state/DataBase.h"
+#include "state/Save_Load.h"
 
 namespace tw {
 
@@ -24,12 +27,29 @@ std::vector<int>& F_Booth::QueueCounter() const {
     return db.*kind_.queueCounter;
 }
 
+D_Con* F_Booth::Record() {
+    if (!d_con) d_con = D_Con::Instance();
+    return d_con.Get();
+}
+
 void F_Booth::OnEnable() {
+    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
+    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
+    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
+    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
+    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
+    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
     kind_.adNotification().Subscribe(this, [this] { SetTimeTo0(); });
     kind_.speedNotification().Subscribe(this, [this] { UpdateWorkersPerMin(); });
 }
 
 void F_Booth::OnDisable() {
+    Save_Load::saveAllDataEvent.Unsubscribe(this);
+    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
+    Save_Load::loadAllDataEvent.Unsubscribe(this);
+    Save_Load::loadAllDataEvent_New.Unsubscribe(this);
+    Save_Load::resetDataOnPrestigeEvent.Unsubscribe(this);
+    Save_Load::resetDataOnPrestigeEvent_New.Unsubscribe(this);
     kind_.adNotification().Unsubscribe(this);
     kind_.speedNotification().Unsubscribe(this);
 }
@@ -38,6 +58,7 @@ void F_Booth::OnDisable() {
 // dispatcher until the booth opens.
 void F_Booth::Start() {
     dataBase = DataBase::Instance();
+    Record();
     if (idx == 0) active = true;
     if (!active) QueueCounter().at(static_cast<std::size_t>(idx)) = kClosedQueue;
     StartRoutine(CheckQueue());
@@ -152,6 +173,53 @@ void F_Booth::FinishAssembling() {
     QueueCounter().at(static_cast<std::size_t>(idx)) -= 1;
     if (Animator* gate = animator.Get()) gate->Play("Entrance_Open_Close");
     if (ParticleEffect* effect = particle_finish.Get()) effect->Play();
+}
+
+std::string F_Booth::Key(int digit) const {
+    return kind_.keyPrefix + std::to_string(idx) + std::to_string(digit);
+}
+
+void F_Booth::Save() {
+    Save_Load::SaveInt(Key(0), speedLvl);
+    Save_Load::SaveBool(Key(1), active);
+}
+
+// Which booths are open is the booth panels' business; booth 0 is always open.
+void F_Booth::Load() {
+    speedLvl = Save_Load::LoadInt(Key(0), 0);
+    if (kind_.savesActive && idx != 0) active = Save_Load::LoadBool(Key(1));
+    CheckMeshActive();
+}
+
+void F_Booth::Save_New() {
+    D_Con* record = Record();
+    if (record == nullptr) return;
+    static const Dt fresh;
+    SetRecordEntry(record->data.*kind_.recordSpeedLvl, idx, speedLvl, *(fresh.*kind_.recordSpeedLvl));
+    if (kind_.savesActive) {
+        SetRecordEntry(record->data.*kind_.recordActive, idx, active, *(fresh.*kind_.recordActive));
+    }
+}
+
+void F_Booth::Load_New() {
+    if (const D_Con* record = Record()) {
+        speedLvl = RecordEntry(record->data.*kind_.recordSpeedLvl, idx, 0);
+    }
+}
+
+void F_Booth::ResetSaveOnPrestige() {
+    Save_Load::Delete(Key(0));
+    Save_Load::Delete(Key(1));
+}
+
+void F_Booth::ResetSaveOnPrestige_New() {
+    D_Con* record = Record();
+    if (record == nullptr) return;
+    static const Dt fresh;
+    SetRecordEntry(record->data.*kind_.recordSpeedLvl, idx, 0, *(fresh.*kind_.recordSpeedLvl));
+    if (idx != 0) {
+        SetRecordEntry(record->data.*kind_.recordActive, idx, false, *(fresh.*kind_.recordActive));
+    }
 }
 
 void F_Booth::SetFill(float fill) { progressFill = fill; }

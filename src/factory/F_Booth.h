@@ -13,6 +13,7 @@
 namespace tw {
 
 class Animator;
+class D_Con;
 class DataBase;
 class F_Worker;
 class ParticleEffect;
@@ -26,6 +27,7 @@ public:
     static constexpr float kAtSpot = 0.25f;
     static constexpr float kExpressIconTime = 2.0f;
 
+    Ref<D_Con> d_con;
     Ref<DataBase> dataBase;
     Ref<GameObject> mesh_sign, text_sign, mesh_closed, mesh_cash;
     std::vector<Ref<F_Worker>> workersInLine;
@@ -51,6 +53,15 @@ public:
     // The queue is long enough to ask the HUD for the express button.
     bool WantsExpressButton() const;
 
+    // Per-key (prefix + idx + digit) and record forms.
+    void Save();
+    void Load();
+    void Save_New();
+    void Load_New();
+    void ResetSaveOnPrestige();
+    void ResetSaveOnPrestige_New();
+    std::string Key(int digit) const;
+
     static float WorkersPerMin(float init, float step, int speedLvl, int eliteLvl);
 
     void OnEnable() override;
@@ -70,6 +81,7 @@ private:
     void FinishAssembling();
     void SetFill(float fill);
     std::vector<int>& QueueCounter() const;
+    D_Con* Record();
 
     const BoothKind& kind_;
     float& time_;

@@ -37,6 +37,8 @@ const BoothKind F_Departure::kKind{
     .offerExpressButton = &ActivateDeparturesbutton,
     .tutorialStep = 11,
     .openPanel = &OpenDeparturePanel,
+    .recordSpeedLvl = &Dt::d_speedLvl,
+    .recordActive = &Dt::d_active,
     .savesActive = true,
 };
 

@@ -37,6 +37,8 @@ const BoothKind F_Entrance::kKind{
     .offerExpressButton = &ActivateEntrancesbutton,
     .tutorialStep = 8,
     .openPanel = &OpenEntrancePanel,
+    .recordSpeedLvl = &Dt::e_speedLvl,
+    .recordActive = &Dt::e_active,
     .savesActive = false,
 };
 
