@@ -7,11 +7,20 @@
 #include <string>
 
 #include "platform/core/Delegate.h"
+#include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
 
-// Step of the first-time tutorial; -2 means finished.
-inline int TutorialStartStep() { return -2; }
+// Step of the first-time tutorial; -2 means finished (also without a tutorial).
+inline int TutorialStartStep() {
+    const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
+    return tutorial != nullptr ? tutorial->tutorialStep_start : -2;
+}
+inline void IncrementTutorialStepStart() {
+    if (UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) {
+        tutorial->IncrementTutorialStep_start();
+    }
+}
 
 // Boosters: CountProfitFromBooster("producer", 0 / 1, idx), the income and
 // discount fractions; booster_producer_express_profitStep and _lvl[idx].
@@ -19,6 +28,12 @@ inline float ProducerIncomeFraction(int /*idx*/) { return 0.0f; }
 inline float ProducerDiscountFraction(int /*idx*/) { return 0.0f; }
 inline float ProducerExpressProfitStep() { return 0.05f; }
 inline int ProducerExpressLvl(int /*idx*/) { return 0; }
+
+// Parking boosters: CountProfitFromBooster("parking", 0, 0), the discount
+// fraction; booster_parking_express_profitStep and booster_parking_express_lvl.
+inline float ParkingDiscountFraction() { return 0.0f; }
+inline float ParkingExpressProfitStep() { return 0.05f; }
+inline int ParkingExpressLvl() { return 0; }
 
 // Rewarded-video boosts: multiplier_rev_x2_ad, multiplier_producer_speed,
 // multiplier_entrance_speed, multiplier_departure_speed, and their broadcasts.
@@ -80,6 +95,7 @@ inline void OpenProducerPanel(int /*idx*/) {}
 inline void OpenEntrancePanel(int /*idx*/) {}
 inline void OpenDeparturePanel(int /*idx*/) {}
 inline void OpenRestAreaPanel(int /*idx*/) {}
+inline void OpenParkingPanel() {}
 inline void OpenOfficePanel() {}
 
 // The translation of a text key; the key itself while no table is loaded.
