@@ -1,9 +1,443 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
 namespace tw {
 
-void PhysicsWorld::Step() {}
+namespace {
 
-bool PhysicsWorld::Raycast(const Ray&, float, std::uint32_t, RaycastHit&) { return false; }
+// A collider whose bounds cover more columns than this is kept in a short list
+// tested against every mover, instead of being listed in each column.
+constexpr std::int64_t kMaxCellsPerCollider = 64;
+
+std::uint64_t PairKey(std::uint32_t x, std::uint32_t y) {
+    return x < y ? std::uint64_t{x} << 32 | y : std::uint64_t{y} << 32 | x;
+}
+std::uint32_t Lower(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t Higher(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+// Bitwise, so a NaN compares equal to itself and is not re-tested every frame.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Least-significant-digit radix sort, a byte at a time; bytes on which every
+// key agrees (most of them: slots are small numbers) cost one counting pass.
+void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (std::uint64_t k : keys) ++count[(k >> shift & 0xFF) + 1];
+        if (count[(keys.empty() ? 0 : keys[0] >> shift & 0xFF) + 1] == keys.size()) continue;
+        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+        for (std::uint64_t k : keys) scratch[count[k >> shift & 0xFF]++] = k;
+        keys.swap(scratch);
+    }
+}
+
+std::uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize) {}
+
+void PhysicsWorld::SetCellSize(float size) {
+    SpatialGrid grid(size);
+    for (Registration& r : registrations_) r.listed = false;
+    large_.clear();
+    grid_ = std::move(grid);
+    for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
+        if (tracked_[s].collider == nullptr) continue;
+        registrations_[s].range = grid_.RangeOf(hot_[s].bounds);
+        hot_[s].rangeMin = registrations_[s].range.min;
+        List(s);
+    }
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider& collider) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(tracked_.size());
+        tracked_.emplace_back();
+        hot_.emplace_back();
+        shapes_.emplace_back();
+        registrations_.emplace_back();
+        if (movedBits_.size() * 64 <= slot) movedBits_.push_back(0);
+    }
+    GameObject& owner = collider.gameObject();
+    tracked_[slot].collider = &collider;
+    tracked_[slot].owner = &owner;
+    tracked_[slot].fresh = true;
+    hot_[slot].owner = &owner;
+    hot_[slot].componentCount = 0;
+    registrations_[slot].ownerId = owner.id();
+    Place(slot, Pose::Of(owner.transform()), collider.Shape(), collider.isTrigger);
+    collider.slot_ = slot;
+    collider.generation_ = registrations_[slot].generation;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const std::uint32_t slot = collider.slot_;
+    collider.slot_ = Collider::kNoSlot;
+    if (slot >= tracked_.size() || registrations_[slot].generation != collider.generation_) return;
+    const Side departing = SideOf(slot);
+    std::erase_if(contacts_, [&](const Contact& c) {
+        const bool lower = Lower(c.key) == slot;
+        if (!lower && Higher(c.key) != slot) return false;
+        if (c.notified[lower ? 1 : 0]) {
+            pendingExits_.push_back({SideOf(lower ? Higher(c.key) : Lower(c.key)), departing});
+        }
+        return true;
+    });
+    Unlist(slot);
+    tracked_[slot].collider = nullptr;
+    tracked_[slot].owner = nullptr;
+    hot_[slot].owner = nullptr;
+    ++registrations_[slot].generation;
+    freeSlots_.push_back(slot);
+    if (delivering_ == 0) DrainExits();
+}
+
+// Exits of a departing collider are delivered at once, or, when it leaves
+// inside a callback, as soon as that callback's delivery is over: an object
+// is told of a contact by all its components before any is told it ended.
+void PhysicsWorld::DrainExits() {
+    if (draining_) return;
+    draining_ = true;
+    for (std::size_t i = 0; i < pendingExits_.size(); ++i) {
+        const PendingExit e = pendingExits_[i];
+        Call(e.survivor, e.departing, false, &Component::OnTriggerExit);
+    }
+    pendingExits_.clear();
+    draining_ = false;
+}
+
+void PhysicsWorld::ForgetContacts() {
+    contacts_.clear();
+    pendingExits_.clear();
+    for (Tracked& t : tracked_) t.fresh = t.collider != nullptr;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step() {
+    SyncPoses();
+    FindTouching();
+    MergeContacts();
+    DeliverEvents();
+}
+
+void PhysicsWorld::SyncPoses() {
+    for (std::uint32_t s : moved_) movedBits_[s / 64] = 0;
+    moved_.clear();
+    for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
+        Tracked& t = tracked_[s];
+        if (t.collider == nullptr) continue;
+        const Pose pose = Pose::Of(t.owner->transform());
+        const LocalShape local = t.collider->Shape();
+        const bool trigger = t.collider->isTrigger;
+        if (!t.fresh && SameBits(pose, t.pose) && SameBits(local, t.local) &&
+            trigger == t.trigger) {
+            continue;
+        }
+        t.fresh = false;
+        Place(s, pose, local, trigger);
+        moved_.push_back(s);
+        movedBits_[s / 64] |= std::uint64_t{1} << (s % 64);
+    }
+}
+
+void PhysicsWorld::FindTouching() {
+    touching_.clear();
+    for (std::uint32_t s : moved_) FindTouchingOf(s);
+    SortKeys(touching_, sortScratch_);
+}
+
+void PhysicsWorld::FindTouchingOf(std::uint32_t slot) {
+    const Registration& r = registrations_[slot];
+    if (r.large) {
+        for (std::uint32_t o = 0; o < hot_.size(); ++o) {
+            if (hot_[o].owner != nullptr) TryPair(slot, o);
+        }
+        return;
+    }
+    const bool solidsToo = hot_[slot].trigger;
+    for (int x = r.range.min.x; x <= r.range.max.x; ++x) {
+        for (int z = r.range.min.y; z <= r.range.max.y; ++z) {
+            const glm::ivec2 cell{x, z};
+            grid_.ForEachIn(cell, [&](std::uint32_t o, bool trigger) {
+                // A pair sharing several columns is tested in the first of them only.
+                if ((trigger || solidsToo) && glm::max(r.range.min, hot_[o].rangeMin) == cell) {
+                    TryPair(slot, o);
+                }
+            });
+        }
+    }
+    for (std::uint32_t o : large_) TryPair(slot, o);
+}
+
+void PhysicsWorld::TryPair(std::uint32_t mover, std::uint32_t other) {
+    if (other == mover || (other < mover && Moved(other))) return;  // the other tests it
+    const Hot& p = hot_[mover];
+    const Hot& q = hot_[other];
+    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.bounds.Overlaps(q.bounds)) return;
+    if (shapes_[mover].Overlaps(shapes_[other])) touching_.push_back(PairKey(mover, other));
+}
+
+// Walks the old contacts and the pairs found touching, both sorted, into the
+// new contact list, collecting the events in pair order on the way.
+void PhysicsWorld::MergeContacts() {
+    merged_.clear();
+    events_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < contacts_.size() || j < touching_.size()) {
+        const bool fromOld =
+            j == touching_.size() || (i < contacts_.size() && contacts_[i].key <= touching_[j]);
+        if (!fromOld) {
+            merged_.push_back(Contact{touching_[j++], {false, false}});
+            Emit(EventKind::Enter, merged_.back(), true, true);
+            continue;
+        }
+        const Contact& c = contacts_[i++];
+        const bool touching = j < touching_.size() && touching_[j] == c.key;
+        if (touching) ++j;
+        if (!touching && (Moved(Lower(c.key)) || Moved(Higher(c.key)))) {
+            Emit(EventKind::Exit, c, c.notified[0], c.notified[1]);
+            continue;
+        }
+        merged_.push_back(c);
+        const bool stayLower = WantsStay(Lower(c.key));
+        const bool stayHigher = WantsStay(Higher(c.key));
+        if (stayLower || stayHigher) Emit(EventKind::Stay, c, stayLower, stayHigher);
+    }
+    contacts_.swap(merged_);
+}
+
+void PhysicsWorld::Emit(EventKind kind, const Contact& contact, bool deliverLower,
+                        bool deliverHigher) {
+    events_.push_back(TriggerEvent{kind,
+                                   contact.key,
+                                   {SideOf(Lower(contact.key)), SideOf(Higher(contact.key))},
+                                   {deliverLower, deliverHigher}});
+}
+
+void PhysicsWorld::DeliverEvents() {
+    for (std::size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
+}
+
+void PhysicsWorld::Deliver(const TriggerEvent& e) {
+    for (int s = 0; s < 2; ++s) {
+        const Side& self = e.side[s];
+        const Side& other = e.side[1 - s];
+        if (!e.deliver[s]) continue;
+        switch (e.kind) {
+            case EventKind::Enter: {
+                if (!IsCurrent(self) || !IsCurrent(other)) continue;
+                const auto c = std::lower_bound(
+                    contacts_.begin(), contacts_.end(), e.key,
+                    [](const Contact& contact, std::uint64_t key) { return contact.key < key; });
+                if (c == contacts_.end() || c->key != e.key) continue;
+                c->notified[s] = true;
+                Call(self, other, true, &Component::OnTriggerEnter);
+                break;
+            }
+            case EventKind::Stay:
+                Call(self, other, true, &Component::OnTriggerStay);
+                break;
+            case EventKind::Exit:
+                Call(self, other, false, &Component::OnTriggerExit);
+                break;
+        }
+    }
+}
+
+// Calls `callback` on the live components of self's object, provided self is
+// still listed and the other side still listed (enter, stay) or at least alive
+// (exit). Self leaving stops the delivery (the departing side hears nothing
+// more); the other side leaving does not, its exit follows. Components added
+// by a callback wait for the next event.
+void PhysicsWorld::Call(const Side& self, const Side& other, bool otherMustBeListed,
+                        Callback callback) {
+    if (!IsCurrent(self) || (otherMustBeListed && !IsCurrent(other))) return;
+    GameObject& object = self.collider->gameObject();
+    const std::size_t count = object.components().size();
+    ++delivering_;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsCurrent(self) || !object.scene().IsAlive(other.object)) break;
+        Component& c = *object.components()[i];
+        if (c.live_) (c.*callback)(*other.collider);
+    }
+    if (--delivering_ == 0) DrainExits();
+}
+
+// ---- bookkeeping ----
+
+void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose, const LocalShape& local,
+                         bool trigger) {
+    Tracked& t = tracked_[slot];
+    Hot& h = hot_[slot];
+    Registration& r = registrations_[slot];
+    t.pose = pose;
+    t.local = local;
+    const WorldShape shape = WorldShape::From(local, pose);
+    shapes_[slot] = shape;
+    h.bounds = shape.bounds;
+    const SpatialGrid::CellRange range = grid_.RangeOf(shape.bounds);
+    if (r.listed && range == r.range && trigger == t.trigger) return;
+    Unlist(slot);
+    r.range = range;
+    h.rangeMin = range.min;
+    t.trigger = trigger;
+    h.trigger = trigger;
+    List(slot);
+}
+
+void PhysicsWorld::List(std::uint32_t slot) {
+    Registration& r = registrations_[slot];
+    r.large = r.range.CellCount() > kMaxCellsPerCollider;
+    if (r.large) {
+        large_.push_back(slot);
+    } else {
+        grid_.Insert(slot, hot_[slot].trigger, r.range);
+    }
+    r.listed = true;
+}
+
+void PhysicsWorld::Unlist(std::uint32_t slot) {
+    Registration& r = registrations_[slot];
+    if (!r.listed) return;
+    if (r.large) {
+        std::erase(large_, slot);
+    } else {
+        grid_.Remove(slot, r.range);
+    }
+    r.listed = false;
+}
+
+bool PhysicsWorld::Moved(std::uint32_t slot) const {
+    return (movedBits_[slot / 64] >> (slot % 64) & 1) != 0;
+}
+
+// Components are never removed, so a changed count is the only way the answer
+// can change.
+bool PhysicsWorld::WantsStay(std::uint32_t slot) {
+    Hot& h = hot_[slot];
+    const auto& components = h.owner->components();
+    if (components.size() != h.componentCount) {
+        h.componentCount = static_cast<std::uint32_t>(components.size());
+        h.wantsStay = std::any_of(components.begin(), components.end(),
+                                  [](const auto& c) { return c->wantsTriggerStay_; });
+    }
+    return h.wantsStay;
+}
+
+bool PhysicsWorld::IsCurrent(const Side& side) const {
+    return side.slot < tracked_.size() && registrations_[side.slot].generation == side.generation &&
+           tracked_[side.slot].collider == side.collider;
+}
+
+PhysicsWorld::Side PhysicsWorld::SideOf(std::uint32_t slot) const {
+    const Registration& r = registrations_[slot];
+    return Side{slot, r.generation, tracked_[slot].collider, r.ownerId};
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::InMask(std::uint32_t slot, std::uint32_t layerMask) const {
+    return (LayerBit(hot_[slot].owner->layer) & layerMask) != 0;
+}
+
+bool PhysicsWorld::RayHit(std::uint32_t slot, const Ray& ray, float maxDistance,
+                          std::uint32_t layerMask, float& distance) const {
+    if (hot_[slot].owner == nullptr) return false;
+    const Aabb& b = hot_[slot].bounds;
+    float enter = 0.0f;
+    float exit = 0.0f;
+    if (!RaySlabs(ray.origin, ray.direction, b.min, b.max, enter, exit) || exit < 0.0f ||
+        enter > maxDistance) {
+        return false;
+    }
+    return InMask(slot, layerMask) && shapes_[slot].Raycast(ray, maxDistance, distance);
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                           RaycastHit& hit) const {
+    bool found = false;
+    float best = maxDistance;
+    for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+        float d = 0.0f;
+        if (!RayHit(s, ray, best, layerMask, d) || (found && d >= best)) continue;
+        found = true;
+        best = d;
+        hit = RaycastHit{tracked_[s].collider, ray.At(d), d};
+    }
+    return found;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                              std::vector<RaycastHit>& hits) const {
+    hits.clear();
+    for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+        float d = 0.0f;
+        if (RayHit(s, ray, maxDistance, layerMask, d)) {
+            hits.push_back({tracked_[s].collider, ray.At(d), d});
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+}
+
+void PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,
+                                 std::vector<Collider*>& out) {
+    out.clear();
+    if (!(radius >= 0.0f)) return;
+    ++queryStamp_;
+    found_.clear();
+    const Aabb box{center - radius, center + radius};
+    const SpatialGrid::CellRange range = grid_.RangeOf(box);
+    const auto consider = [&](std::uint32_t s) {
+        ConsiderForSphere(s, box, center, radius, layerMask);
+    };
+    if (range.CellCount() > static_cast<std::int64_t>(hot_.size())) {
+        for (std::uint32_t s = 0; s < hot_.size(); ++s) consider(s);
+    } else {
+        for (int x = range.min.x; x <= range.max.x; ++x) {
+            for (int z = range.min.y; z <= range.max.y; ++z) {
+                grid_.ForEachIn({x, z}, [&](std::uint32_t s, bool) { consider(s); });
+            }
+        }
+        for (std::uint32_t s : large_) consider(s);
+    }
+    std::sort(found_.begin(), found_.end());
+    for (std::uint32_t s : found_) out.push_back(tracked_[s].collider);
+}
+
+void PhysicsWorld::ConsiderForSphere(std::uint32_t slot, const Aabb& box, Vec3 center, float radius,
+                                     std::uint32_t layerMask) {
+    Registration& r = registrations_[slot];
+    if (hot_[slot].owner == nullptr || r.queryStamp == queryStamp_) return;
+    r.queryStamp = queryStamp_;
+    if (hot_[slot].bounds.Overlaps(box) && InMask(slot, layerMask) &&
+        shapes_[slot].OverlapsSphere(center, radius)) {
+        found_.push_back(slot);
+    }
+}
 
 }  // namespace tw

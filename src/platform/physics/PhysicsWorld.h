@@ -1,25 +1,184 @@
 #pragma once
+// The colliders of one scene, the trigger contacts between them, and queries.
+//
+// Ownership: objects own their colliders. A collider lists itself here while
+// it is active and enabled and gets a slot (its pose, world shape and grid
+// columns); contacts are pairs of slots. The world owns nothing of the scene.
+//
+// Contacts: two colliders of different objects are in contact while their
+// shapes overlap and at least one of them is a trigger. Step re-tests only the
+// colliders whose pose, shape or trigger flag changed since the last Step (and
+// new ones), against those near them in the grid; a pair of unchanged
+// colliders keeps its state. To every live component of both objects, each
+// given the other collider, Step delivers OnTriggerEnter on the first frame of
+// a contact, OnTriggerStay on each later frame (only to objects that have a
+// component overriding it) and OnTriggerExit when it ends.
+//
+// Order: pairs by (lower slot, higher slot); within a pair the lower slot's
+// object first, its components in the order they were added. Slots are
+// reused most-recently-freed first, so the order follows from the sequence of
+// enables and disables alone, never from addresses or hashing.
+//
+// Leaving while inside: when a collider is disabled, or its object deactivated
+// or destroyed, each collider still touching it that was told of the contact
+// gets OnTriggerExit at once (inside a trigger callback: right after that
+// callback's object has been told); the departing side gets nothing more.
+//
+// Callbacks may destroy, deactivate or move objects and add or remove
+// colliders. Events are collected first, then delivered; before each call the
+// world checks that both sides are still the registrations it collected, so a
+// side that left meanwhile is skipped. Changes made by callbacks count from the
+// next Step.
+//
+// Queries hit triggers and solid colliders alike and see the shapes as of the
+// last Step (or of registration, for colliders enabled since).
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/LocalShape.h"
+#include "platform/physics/Pose.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/WorldShape.h"
+#include "platform/scene/ObjectId.h"
 
 namespace tw {
 
 class Collider;
+class Component;
+class GameObject;
 
-struct RaycastHit {
-    Collider* collider = nullptr;
-    Vec3 point{0.0f};
-    float distance = 0.0f;
-};
-
-// Colliders of a scene and the contacts between them.
 class PhysicsWorld {
 public:
+    // Columns about the size of a booth or a stand; a worker (0.3 m) mostly
+    // stands in one.
+    static constexpr float kDefaultCellSize = 4.0f;
+
+    explicit PhysicsWorld(float cellSize = kDefaultCellSize);
+
+    float cellSize() const { return grid_.cellSize(); }
+    // Rebuilds the grid; throws std::invalid_argument unless size > 0.
+    void SetCellSize(float size);
+
     // Finds trigger contacts and delivers enter / stay / exit.
     void Step();
-    // Nearest collider hit within maxDistance whose layer is in layerMask.
-    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
+    // Nearest collider the ray enters within maxDistance whose layer bit is in
+    // layerMask; ties go to the lower slot. A ray starting inside a collider
+    // does not hit that collider.
+    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) const;
+    // Every such hit, nearest first.
+    void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                    std::vector<RaycastHit>& hits) const;
+    // Colliders overlapping the sphere, in slot order.
+    void OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,
+                       std::vector<Collider*>& out);
+    // Forgets every contact without delivering exits (the scene tearing down).
+    void ForgetContacts();
+
+private:
+    friend class Collider;
+
+    // A registration: valid while its slot still has this generation.
+    struct Side {
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
+        Collider* collider = nullptr;
+        ObjectId object;
+    };
+    // Per slot, in arrays side by side, grouped by when they are read.
+    // Tracked: every Step, in slot order.
+    struct Tracked {
+        Collider* collider = nullptr;  // null: free slot
+        GameObject* owner = nullptr;
+        Pose pose;
+        LocalShape local;
+        bool trigger = false;
+        bool fresh = false;  // not yet tested
+    };
+    // Hot: for every candidate the grid offers a mover.
+    struct Hot {
+        Aabb bounds;
+        glm::ivec2 rangeMin{0};
+        bool trigger = false;
+        bool wantsStay = false;
+        std::uint32_t componentCount = 0;  // of the owner, when wantsStay was computed
+        GameObject* owner = nullptr;
+    };
+    // Registration: on enable, disable and re-listing.
+    struct Registration {
+        ObjectId ownerId;
+        std::uint32_t generation = 1;
+        bool listed = false;  // in the grid or in large_
+        bool large = false;
+        SpatialGrid::CellRange range;
+        std::uint64_t queryStamp = 0;
+    };
+    // Colliders in contact: the pair's slots as (lower << 32 | higher).
+    struct Contact {
+        std::uint64_t key = 0;
+        bool notified[2] = {false, false};  // Enter reached the lower, the higher
+    };
+    enum class EventKind : unsigned char { Enter, Stay, Exit };
+    struct TriggerEvent {
+        EventKind kind;
+        std::uint64_t key;
+        Side side[2];
+        bool deliver[2];
+    };
+    struct PendingExit {
+        Side survivor;
+        Side departing;
+    };
+    using Callback = void (Component::*)(Collider&);
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    void SyncPoses();
+    void FindTouching();
+    void FindTouchingOf(std::uint32_t slot);
+    void TryPair(std::uint32_t mover, std::uint32_t other);
+    void MergeContacts();
+    void Emit(EventKind kind, const Contact& contact, bool deliverLower, bool deliverHigher);
+    void DeliverEvents();
+    void Deliver(const TriggerEvent& event);
+    void DrainExits();
+    void Call(const Side& self, const Side& other, bool otherMustBeListed, Callback callback);
+
+    void Place(std::uint32_t slot, const Pose& pose, const LocalShape& local, bool trigger);
+    void List(std::uint32_t slot);
+    void Unlist(std::uint32_t slot);
+    bool Moved(std::uint32_t slot) const;
+    bool WantsStay(std::uint32_t slot);
+    bool IsCurrent(const Side& side) const;
+    Side SideOf(std::uint32_t slot) const;
+    bool InMask(std::uint32_t slot, std::uint32_t layerMask) const;
+    bool RayHit(std::uint32_t slot, const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                float& distance) const;
+    void ConsiderForSphere(std::uint32_t slot, const Aabb& box, Vec3 center, float radius,
+                           std::uint32_t layerMask);
+
+    SpatialGrid grid_;
+    std::vector<Tracked> tracked_;
+    std::vector<Hot> hot_;
+    std::vector<WorldShape> shapes_;
+    std::vector<Registration> registrations_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> large_;  // slots spanning too many columns to list
+    std::vector<Contact> contacts_;     // sorted by key
+    // Reused every frame, so a Step allocates nothing once warmed up.
+    std::vector<std::uint32_t> moved_;      // slots re-tested this Step, ascending
+    std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
+    std::vector<std::uint64_t> touching_;   // keys of pairs found overlapping this Step
+    std::vector<std::uint64_t> sortScratch_;
+    std::vector<Contact> merged_;
+    std::vector<TriggerEvent> events_;
+    std::vector<PendingExit> pendingExits_;
+    std::vector<std::uint32_t> found_;
+    std::uint64_t queryStamp_ = 0;
+    int delivering_ = 0;  // callbacks running: exits of colliders leaving wait
+    bool draining_ = false;
 };
 
 }  // namespace tw

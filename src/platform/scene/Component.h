@@ -60,6 +60,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class PhysicsWorld;
     friend class Scene;
 
     GameObject* owner_ = nullptr;
@@ -70,6 +71,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool wantsUpdate_ = false;
+    bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
     std::vector<RoutineHandle> routines_;
     std::size_t pruneAt_ = 8;
 };

@@ -77,6 +77,10 @@ template <class T>
 constexpr bool OverridesUpdate() {
     return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 }
+template <class T>
+constexpr bool OverridesTriggerStay() {
+    return !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -84,6 +88,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.wantsTriggerStay_ = detail::OverridesTriggerStay<T>();
     Attach(std::move(component), detail::ExecutionOrderOf<T>(), detail::OverridesUpdate<T>());
     return ref;
 }

@@ -231,6 +231,7 @@ void Scene::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Scene::TearDown() {
+    physics_->ForgetContacts();  // nothing is leaving: no trigger exits while everything goes
     for (ObjectId id : creationOrder_) {
         GameObject* object = Get(id);
         if (object != nullptr && object->transform().Parent() == nullptr) Destroy(*object);

@@ -1,0 +1,101 @@
+#include "platform/physics/SpatialGrid.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tw {
+
+namespace {
+
+// Far beyond any scene; keeps every coordinate in 22 bits of a key.
+constexpr float kCoordLimit = 1 << 20;
+
+// Floor without the library call, clamped so the conversion stays defined
+// (NaN included).
+int CellCoord(float worldValue, float inverseCellSize) {
+    float c = worldValue * inverseCellSize;
+    if (!(c > -kCoordLimit)) c = -kCoordLimit;
+    if (!(c < kCoordLimit)) c = kCoordLimit;
+    const int truncated = static_cast<int>(c);
+    return static_cast<float>(truncated) > c ? truncated - 1 : truncated;
+}
+
+}  // namespace
+
+std::int64_t SpatialGrid::CellRange::CellCount() const {
+    return (std::int64_t{max.x} - min.x + 1) * (std::int64_t{max.y} - min.y + 1);
+}
+
+SpatialGrid::SpatialGrid(float cellSize)
+    : cellSize_(cellSize), inverseCellSize_(1.0f / cellSize), table_(256) {
+    if (!(cellSize > 0.0f) || !std::isfinite(cellSize)) {
+        throw std::invalid_argument("grid cell size must be a positive number");
+    }
+}
+
+SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& b) const {
+    return CellRange{{CellCoord(b.min.x, inverseCellSize_), CellCoord(b.min.z, inverseCellSize_)},
+                     {CellCoord(b.max.x, inverseCellSize_), CellCoord(b.max.z, inverseCellSize_)}};
+}
+
+void SpatialGrid::Insert(std::uint32_t item, bool trigger, const CellRange& range) {
+    for (int x = range.min.x; x <= range.max.x; ++x) {
+        for (int z = range.min.y; z <= range.max.y; ++z) {
+            if ((count_ + 1) * 2 > table_.size()) Grow();
+            Place(Entry{KeyOf({x, z}), item, trigger ? 1u : 0u});
+            ++count_;
+        }
+    }
+}
+
+// Deletion in a linear-probing table: later entries of the run that could
+// live in the freed place move back into it, so no run is ever cut short.
+void SpatialGrid::Remove(std::uint32_t item, const CellRange& range) {
+    const std::size_t mask = table_.size() - 1;
+    for (int x = range.min.x; x <= range.max.x; ++x) {
+        for (int z = range.min.y; z <= range.max.y; ++z) {
+            const std::uint64_t key = KeyOf({x, z});
+            std::size_t hole = Home(key);
+            while (table_[hole].key != key || table_[hole].item != item) hole = (hole + 1) & mask;
+            for (std::size_t next = (hole + 1) & mask; table_[next].key != kEmpty;
+                 next = (next + 1) & mask) {
+                const std::size_t home = Home(table_[next].key);
+                // Movable unless its home lies cyclically in (hole, next].
+                if (((next - home) & mask) >= ((next - hole) & mask)) {
+                    table_[hole] = table_[next];
+                    hole = next;
+                }
+            }
+            table_[hole] = Entry{};
+            --count_;
+        }
+    }
+}
+
+std::uint64_t SpatialGrid::KeyOf(glm::ivec2 cell) {
+    const auto x = static_cast<std::uint64_t>(cell.x + (1 << 21));
+    const auto z = static_cast<std::uint64_t>(cell.y + (1 << 21));
+    return x << 32 | z;
+}
+
+std::size_t SpatialGrid::Home(std::uint64_t key) const {
+    const std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32) & (table_.size() - 1);
+}
+
+void SpatialGrid::Place(const Entry& entry) {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = Home(entry.key);
+    while (table_[i].key != kEmpty) i = (i + 1) & mask;
+    table_[i] = entry;
+}
+
+void SpatialGrid::Grow() {
+    std::vector<Entry> old(table_.size() * 2);
+    old.swap(table_);
+    for (const Entry& e : old) {
+        if (e.key != kEmpty) Place(e);
+    }
+}
+
+}  // namespace tw
