@@ -18,6 +18,11 @@ public:
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in its local space.
     Vec3 center{0.0f};
+    // Promises that the object will not move, turn, scale or change this shape
+    // while the collider is enabled (stands, booths, conveyors): its pose is
+    // read once when it joins and never checked again. Re-enable it after
+    // moving it anyway.
+    bool isStatic = false;
 
     int layer() const;
     // The shape in the object's own space.

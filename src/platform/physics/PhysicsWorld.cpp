@@ -147,7 +147,7 @@ void PhysicsWorld::SyncPoses() {
     moved_.clear();
     for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
         Tracked& t = tracked_[s];
-        if (t.collider == nullptr) continue;
+        if (t.collider == nullptr || (t.collider->isStatic && !t.fresh)) continue;
         const Pose pose = Pose::Of(t.owner->transform());
         const LocalShape local = t.collider->Shape();
         const bool trigger = t.collider->isTrigger;

@@ -401,3 +401,28 @@ TEST_F(TriggerTest, TearingDownTheSceneSendsNoExits) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(TriggerTest, AStaticVolumeMeetsMoversButIsReadOnlyWhenItJoins) {
+    BoxCollider& zone = Add<BoxCollider>("zone", Vec3(0), true);
+    zone.size = Vec3(2);
+    zone.isStatic = true;
+    GameObject& ball = Add<SphereCollider>("ball", Vec3(5, 0, 0), false).gameObject();
+    Frame();
+    ball.transform().localPosition = Vec3(0.5f, 0, 0);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"zone enter ball", "ball enter zone"}));
+
+    zone.transform().localPosition = Vec3(20, 0, 0);  // broken promise: not noticed
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    zone.SetEnabled(false);  // re-enabling reads the new pose
+    zone.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"ball exit zone"}));
+}
+
+}  // namespace
+}  // namespace tw
