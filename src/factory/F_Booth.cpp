@@ -5,6 +5,7 @@
 #include "factory/RecordList.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/ui/UiImage.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
@@ -222,6 +223,9 @@ void F_Booth::ResetSaveOnPrestige_New() {
     }
 }
 
-void F_Booth::SetFill(float fill) { progressFill = fill; }
+void F_Booth::SetFill(float fill) {
+    progressFill = fill;
+    if (UiImage* image = progress_circle_fill.Get()) image->fillAmount = fill;
+}
 
 }  // namespace tw

@@ -7,7 +7,9 @@
 #include "factory/FloorBoosts.h"
 #include "factory/RecordList.h"
 #include "factory/StandController.h"
+#include "factory/Stand_P0_Controller.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/ui/UiImage.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
@@ -92,6 +94,7 @@ void F_Producer::AddWorkingLine() {
     UpdateCarsPerMin();
     SetLines();
     UpdateWorkingLinePrice();
+    SpawnFirstBody(workingLines - 1);
 }
 
 void F_Producer::UpgradeSpeed() {
@@ -188,6 +191,15 @@ void F_Producer::SetLines() {
             stand->gameObject().SetActive(true);
         }
     }
+}
+
+// Only producer 0's stands make car bodies; every other line gets them along
+// the belts. Line 0's first body comes with the scene.
+void F_Producer::SpawnFirstBody(int lineIdx) {
+    if (idx != 0 || lineIdx < 1 || lineIdx >= kLines) return;
+    const StandController* stand = stands[static_cast<std::size_t>(lineIdx)].Get();
+    if (stand == nullptr) return;
+    if (auto* press = stand->gameObject().GetComponent<Stand_P0_Controller>()) press->OnStandEnable();
 }
 
 // ---- queues ----
@@ -485,6 +497,7 @@ void F_Producer::ClampLoaded() {
 
 void F_Producer::AfterLoad() {
     ClampLoaded();
+    for (int k = 1; k < workingLines; ++k) SpawnFirstBody(k);
     DataBase& db = Db();
     for (int k = 0; k < workingLines; ++k) {
         db.workersInProdL_real[static_cast<std::size_t>(GlobalLine(k))] = 0;
@@ -494,7 +507,9 @@ void F_Producer::AfterLoad() {
 // ---- scene objects ----
 
 void F_Producer::SetFill(int lineIdx, float fill) {
-    progressFill[static_cast<std::size_t>(lineIdx)] = fill;
+    const std::size_t k = static_cast<std::size_t>(lineIdx);
+    progressFill[k] = fill;
+    if (UiImage* image = progress_circle_fill[k].Get()) image->fillAmount = fill;
 }
 
 void F_Producer::Show(const Ref<GameObject>& object, bool shown) {

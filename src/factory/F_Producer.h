@@ -136,6 +136,7 @@ private:
     void StopIdleCountdown(int lineIdx);
     void ReleaseLastWorker(int lineIdx);
     void ReleaseByParts(F_Worker& worker);
+    void SpawnFirstBody(int lineIdx);
     void WriteLoad(int lineIdx);
     float StepTime(int lineIdx);
     void SetFill(int lineIdx, float fill);

@@ -5,6 +5,7 @@
 #include "factory/FloorBoosts.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/UiImage.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -150,10 +151,10 @@ void F_RestArea_0::CheckMachine(int lineIdx) {
 Routine F_RestArea_0::Serve(int lineIdx) {
     const std::size_t m = At(lineIdx);
     processing_actual[m] = processing;
-    progressFill[m] = 0.0f;
+    SetFill(lineIdx, 0.0f);
     Show(progress_circle[m], true);
     while (processing_actual[m] > 0.0f) {
-        progressFill[m] = 1.0f - processing_actual[m] / processing;
+        SetFill(lineIdx, 1.0f - processing_actual[m] / processing);
         processing_actual[m] -= kTick;
         co_await Wait(kTick);
     }
@@ -161,6 +162,11 @@ Routine F_RestArea_0::Serve(int lineIdx) {
     Show(progress_circle[m], false);
     FinishProducing(lineIdx);
     processing_actual[m] = 0.0f;
+}
+
+void F_RestArea_0::SetFill(int lineIdx, float fill) {
+    progressFill[At(lineIdx)] = fill;
+    if (UiImage* image = progress_circle_fill[At(lineIdx)].Get()) image->fillAmount = fill;
 }
 
 void F_RestArea_0::FinishProducing(int lineIdx) {

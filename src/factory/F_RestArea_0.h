@@ -71,6 +71,7 @@ private:
     void CheckMachine(int lineIdx);
     void ShowMachines();
     void CopyFromDataBase();
+    void SetFill(int lineIdx, float fill);
     DataBase& Db() const;
 };
 

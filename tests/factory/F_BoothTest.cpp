@@ -9,24 +9,25 @@ namespace {
 
 class F_BoothTest : public StationsFloor {
 protected:
-    // A worker queued at entrance b, at `offset` from the service spot.
+    // A worker queued at entrance / departure b, at `offset` from the service spot.
     F_Worker& EntranceWorker(int b, Vec3 offset = Vec3(0.0f)) {
-        F_Entrance& booth = *entrances[b];
-        F_Worker& worker = WorkerAt(Head(booth) + offset, CurrentState::gotoEntry);
-        worker.currentEntrance = booth;
-        worker.actualEntrance = booth;
-        booth.AddWorker(worker);
-        db.workersInEntranceLines[b] += 1;
-        return worker;
+        return Queue(*entrances[b], CurrentState::gotoEntry, &F_Worker::currentEntrance,
+                     &F_Worker::actualEntrance, db.workersInEntranceLines, offset);
     }
 
     F_Worker& DepartureWorker(int b, Vec3 offset = Vec3(0.0f)) {
-        F_Departure& booth = *departures[b];
-        F_Worker& worker = WorkerAt(Head(booth) + offset, CurrentState::gotoDeparture);
-        worker.currentDeparture = booth;
-        worker.actualDeparture = booth;
+        return Queue(*departures[b], CurrentState::gotoDeparture, &F_Worker::currentDeparture,
+                     &F_Worker::actualDeparture, db.workersInDepartureLines, offset);
+    }
+
+    template <class Booth>
+    F_Worker& Queue(Booth& booth, CurrentState state, Ref<Booth> F_Worker::*current,
+                    Ref<Booth> F_Worker::*actual, std::vector<int>& counts, Vec3 offset) {
+        F_Worker& worker = WorkerAt(Head(booth) + offset, state);
+        worker.*current = booth;
+        worker.*actual = booth;
         booth.AddWorker(worker);
-        db.workersInDepartureLines[b] += 1;
+        counts[booth.idx] += 1;
         return worker;
     }
 

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "StationsTestFloor.h"
-#include "state/Save_Load.h"
+#include "factory/CarProd_Controller.h"
+#include "factory/CarProd_Spawner.h"
+#include "factory/Stand_P0_Controller.h"
+#include "platform/ui/UiImage.h"
 
 namespace tw {
 namespace {
@@ -134,6 +137,7 @@ TEST(F_ProducerExpress, ChanceGrowsByProfitStepPerLevel) {
 TEST_F(F_ProducerTest, OneSecondStepIsTenTicksAndOneMoreWaitAtSixtyFrames) {
     db.produceTimes_init[0] = 1.0f;
     F_Producer& producer = StartProducer(0);
+    producer.progress_circle_fill[0] = producer.progress_circle[0]->AddComponent<UiImage>();
     producer.stands[0]->hasPart = true;
     F_Worker& worker = QueuedWorker(0);
     const int toStart = FramesUntil([&] { return worker.currentState == CurrentState::production; },
@@ -162,6 +166,7 @@ TEST_F(F_ProducerTest, OneSecondStepIsTenTicksAndOneMoreWaitAtSixtyFrames) {
     EXPECT_DOUBLE_EQ(producer.producedParts, 1.0);
     EXPECT_FALSE(producer.progress_circle[0]->activeSelf());
     EXPECT_FLOAT_EQ(producer.progressFill[0], 1.0f);
+    EXPECT_FLOAT_EQ(producer.progress_circle_fill[0]->fillAmount, 1.0f);
     EXPECT_EQ(db.workersInProdL_real[0], 0);
 }
 
@@ -297,6 +302,38 @@ TEST_F(F_ProducerTest, NotEnoughWorkersCountsLinesEmptyAtTheirLastBody) {
     EXPECT_EQ(producer.notenoughWorkers, 1);
     EXPECT_EQ(producer.notEnoughWorkers_active[0], 0);
     EXPECT_EQ(producer.notEnoughWorkers_active[3], 1);
+}
+
+// Producer 0's stands make the bodies: a bought or loaded line asks for its first.
+TEST_F(F_ProducerTest, NewLinesOfProducerZeroGetTheirFirstBody) {
+    CarProd_Spawner& spawner = scene.CreateObject("Spawner").AddComponent<CarProd_Spawner>();
+    auto bodiesOf = [&](int line) {
+        int count = 0;
+        for (GameObject* body : scene.FindWithTag("car_prod")) {
+            if (body->GetComponent<CarProd_Controller>()->startIdx == line) ++count;
+        }
+        return count;
+    };
+    for (int p : {0, 1}) {
+        F_Producer& producer = StartProducer(p);
+        for (int k = 0; k < 4; ++k) {
+            Stand_P0_Controller& press =
+                producer.stands[k]->gameObject().AddComponent<Stand_P0_Controller>();
+            press.line_idx = p * 4 + k;
+            press.carProd_Spawner = spawner;
+        }
+    }
+    producers[0]->AddWorkingLine();
+    producers[1]->AddWorkingLine();
+    EXPECT_EQ(bodiesOf(1), 1);
+    EXPECT_EQ(bodiesOf(5), 0);
+
+    store.SetInt("PR02", 4);
+    producers[0]->Load();
+    EXPECT_EQ(bodiesOf(0), 0);  // line 0's first body comes with the scene
+    EXPECT_EQ(bodiesOf(1), 2);
+    EXPECT_EQ(bodiesOf(2), 1);
+    EXPECT_EQ(bodiesOf(3), 1);
 }
 
 TEST_F(F_ProducerTest, PrestigeKeepsPartsMadeInTheKeyFormOnly) {

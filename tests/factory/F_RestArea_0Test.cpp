@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StationsTestFloor.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace tw {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(F_RestArea_0Test, EqualLoadsGoToMachineZero) {
 TEST_F(F_RestArea_0Test, AreaOneTakesTapsOnceThreeProducersAreBuilt) {
     db.restArea_machines[1] = 1;
     F_RestArea_0& area = StartRestArea(1);
-    area.collider = scene.CreateObject("TapVolume").AddComponent<Collider>();
+    area.collider = scene.CreateObject("TapVolume").AddComponent<BoxCollider>();
     office.buildedProducersInt = 2;
     Run(0.2f);
     EXPECT_FALSE(area.collider->enabled());
