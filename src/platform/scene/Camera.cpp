@@ -13,7 +13,11 @@ void Camera::LookAt(Vec3 target) {
 }
 
 Mat4 Camera::View() const {
-    return glm::lookAt(position, position + Forward(), Up());
+    // The world is left-handed like the scene data (looking along +z, +x is to
+    // the right), so Right() must land on the screen's right: view space is
+    // the camera's own axes with forward turned to GL's -z.
+    const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
+    return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
 Mat4 Camera::Projection(Vec2 screenSize) const {

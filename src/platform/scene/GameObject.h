@@ -26,6 +26,8 @@ public:
     int layer = 0;
     // What the client draws for this object ("" draws nothing).
     std::string look;
+    // Colour for the look's paintable parts (car paint); alpha 0 keeps the look's own.
+    Vec4 tint{0.0f};
 
     ObjectId id() const { return id_; }
     Scene& scene() const { return *scene_; }

@@ -1,0 +1,229 @@
+#include "ClientApp.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "PreviewScene.h"
+#include "ScreenCapture.h"
+#include "SdlInput.h"
+#include "looks/Looks.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputState.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+// After a stall (a debugger, a dragged window) the game catches up at most this much.
+constexpr double kMaxCatchUp = 0.25;
+
+// Names the language panel shows in their own scripts; the atlas must hold their glyphs.
+const std::vector<std::string> kFontTexts{
+    "English", "Polski", "Deutsch", "简体中文", "中國傳統的", "Español", "Portugal (brasil)",
+    "Français", "Italiano", "Pусский", "한국의", "日本"};
+
+WindowSettings WindowSettingsOf(const ClientOptions& options) {
+    WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.msaa = options.msaa;
+    settings.vsync = options.frames == 0;
+    return settings;
+}
+
+// Software GL pays per pixel: there the scene is drawn at at most this many
+// pixels and stretched, the interface still sharp on top.
+constexpr double kSoftwareScenePixels = 0.7e6;
+
+bool IsSoftwareGl() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer != nullptr ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+float ChooseRenderScale(float asked, glm::ivec2 drawable, bool softwareGl) {
+    if (asked > 0.0f) return asked;
+    const double pixels = static_cast<double>(drawable.x) * drawable.y;
+    if (!softwareGl || pixels <= kSoftwareScenePixels) return 1.0f;
+    return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
+}
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+void PrepareSaveDir(const std::string& dir) {
+    if (dir.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir)) {
+        throw std::runtime_error("cannot use '" + dir + "' as the save folder");
+    }
+}
+
+}  // namespace
+
+ClientApp::ClientApp(const ClientOptions& options)
+    : options_(options),
+      startCounter_(SDL_GetPerformanceCounter()),
+      window_(WindowSettingsOf(options)),
+      imgui_(window_, kFontTexts),
+      looks_(RegisterAllLooks(meshes_)),
+      softwareGl_(IsSoftwareGl()),
+      renderer_(meshes_, !softwareGl_),
+      sceneRenderer_(looks_, renderer_),
+      audio_(options.sound),
+      scene_(std::make_unique<Scene>(SceneSettings{"PreviewScene", options.seed})) {
+    PrepareSaveDir(options.saveDir);
+    renderer_.SetShadows(options.shadows);
+    if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
+        LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
+    }
+    overlay_.SetVisible(options.devOverlay);
+    PreviewScene::Build(*scene_);
+    audio_.PlayMusic(0);
+}
+
+ClientApp::~ClientApp() { scene_->TearDown(); }
+
+int ClientApp::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const bool fixedFrames = options_.frames > 0;
+    for (int frame = 0; !fixedFrames || frame < options_.frames; ++frame) {
+        if (!PollEvents()) {
+            scene_->NotifyQuit();
+            return 0;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = Seconds(now - last);
+        last = now;
+        if (paused_ && !fixedFrames) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        StepGame(fixedFrames ? 1 : StepsDue(elapsed));
+        DrawFrame();
+        if (fixedFrames) glFinish();  // time what the GPU did, not what it queued
+        if (fixedFrames && frame + 1 == options_.frames && !options_.screenshotPath.empty()) {
+            const std::string error = WriteScreenshot(options_.screenshotPath, window_.drawableSize());
+            if (!error.empty()) {
+                std::fprintf(stderr, "torqueworks: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        window_.Swap();
+        const double frameSeconds = Seconds(SDL_GetPerformanceCounter() - now);
+        if (frame == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
+        figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
+        if (frame > 0) {  // the first frame compiles shaders and uploads meshes
+            timing_.frameSeconds += frameSeconds;
+            ++timing_.frames;
+        }
+    }
+    PrintTiming();
+    scene_->NotifyQuit();
+    return 0;
+}
+
+bool ClientApp::PollEvents() {
+    SDL_Event event;
+    InputState& input = scene_->input();
+    const float ratio = window_.pixelRatio();
+    const Vec2 drawable(window_.drawableSize());
+    while (SDL_PollEvent(&event)) {
+        imgui_.ProcessEvent(event);
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            if (event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+            if (event.key.keysym.sym == SDLK_F1) overlay_.Toggle();
+        }
+        if (const auto mapped = TranslateSdlEvent(event, ratio, drawable)) mapper_.Apply(*mapped, input);
+    }
+    input.screenSize = drawable;
+    return true;
+}
+
+void ClientApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        default: return;
+    }
+    // A --frames run renders the same frames whatever the desktop does.
+    if (options_.frames == 0) SetPaused(minimised_ || unfocused_);
+}
+
+void ClientApp::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    scene_->NotifyPause(paused);
+    if (!paused) accumulator_ = 0.0;  // no catching up on the time spent away
+}
+
+int ClientApp::StepsDue(double elapsed) {
+    accumulator_ = std::min(accumulator_ + elapsed, kMaxCatchUp);
+    const int steps = static_cast<int>(accumulator_ / kStep);
+    accumulator_ -= steps * kStep;
+    return steps;
+}
+
+void ClientApp::StepGame(int steps) {
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    for (int i = 0; i < steps; ++i) {
+        scene_->Step(static_cast<float>(kStep));
+        scene_->input().EndFrame();  // edges (press, release, wheel) count once
+    }
+    const double seconds = Seconds(SDL_GetPerformanceCounter() - begin);
+    figures_.logicMs = static_cast<float>(seconds * 1000.0);
+    timing_.logicSeconds += seconds;
+}
+
+void ClientApp::DrawFrame() {
+    const glm::ivec2 drawable = window_.drawableSize();
+    DrawScene(drawable);
+    imgui_.BeginFrame();
+    // The interface model (scene.ui()) is drawn here by the UiRenderer, above
+    // the scene and below the developer overlay.
+    figures_.objects = scene_->ObjectCount();
+    figures_.drawnObjects = sceneRenderer_.drawnObjects();
+    figures_.render = renderer_.stats();
+    figures_.shadows = renderer_.shadows();
+    figures_.drawable = drawable;
+    figures_.audioDriver = audio_.driver();
+    overlay_.Draw(figures_);
+    imgui_.EndFrame();
+}
+
+void ClientApp::DrawScene(glm::ivec2 drawable) {
+    renderScale_ = ChooseRenderScale(options_.renderScale, drawable, softwareGl_);
+    if (renderScale_ >= 0.999f) {
+        sceneRenderer_.Draw(*scene_, drawable);
+        return;
+    }
+    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
+    sceneRenderer_.Draw(*scene_, scaled, sceneTarget_.Prepare(scaled));
+    sceneTarget_.Present(drawable);
+    glViewport(0, 0, drawable.x, drawable.y);
+}
+
+void ClientApp::PrintTiming() const {
+    const glm::ivec2 size = window_.drawableSize();
+    const double perFrame = timing_.frames > 0 ? timing_.frameSeconds / timing_.frames : 0.0;
+    const double logicPerFrame = timing_.logicSeconds / std::max(options_.frames, 1);
+    std::printf("torqueworks: %d frames at %dx%d (scene at %.0f %%), shadows %s: %.2f ms per frame (%.1f fps), "
+                "game logic %.3f ms (%.2f %%), first frame after %.0f ms\n",
+                options_.frames, size.x, size.y, renderScale_ * 100.0f, renderer_.shadows() ? "on" : "off",
+                perFrame * 1000.0,
+                perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
+                perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, firstFrameSeconds_ * 1000.0);
+}
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop program's main loop.
+//
+// Each pass: SDL events -> InputState; fixed game steps of 1/60 s from an
+// accumulator (the display may run faster or slower); then one frame drawn:
+// the 3D scene, the interface, the developer overlay. In a --frames run every
+// drawn frame is exactly one game step, so the same seed gives the same picture.
+// Losing focus or being minimised pauses the scene (it is told, and not
+// stepped); closing the window tells it the game quits.
+#include <SDL.h>
+
+#include <memory>
+
+#include "AudioOutput.h"
+#include "ClientOptions.h"
+#include "DevOverlay.h"
+#include "ImGuiLayer.h"
+#include "InputMapper.h"
+#include "LookRegistry.h"
+#include "MeshLibrary.h"
+#include "Renderer.h"
+#include "SceneRenderer.h"
+#include "SceneTarget.h"
+#include "Window.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+
+class ClientApp {
+public:
+    explicit ClientApp(const ClientOptions& options);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
+
+    // Returns the process exit code.
+    int Run();
+
+private:
+    struct Timing {
+        double frameSeconds = 0.0;
+        double logicSeconds = 0.0;
+        int frames = 0;
+    };
+    // False once the player closed the window.
+    bool PollEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    int StepsDue(double elapsed);
+    void StepGame(int steps);
+    void DrawFrame();
+    void DrawScene(glm::ivec2 drawable);
+    void PrintTiming() const;
+
+    ClientOptions options_;
+    Uint64 startCounter_;
+    Window window_;
+    ImGuiLayer imgui_;
+    MeshLibrary meshes_;
+    LookRegistry looks_;
+    bool softwareGl_;
+    Renderer renderer_;
+    SceneRenderer sceneRenderer_;
+    SceneTarget sceneTarget_;
+    float renderScale_ = 1.0f;
+    AudioOutput audio_;
+    DevOverlay overlay_;
+    InputMapper mapper_;
+    std::unique_ptr<Scene> scene_;
+
+    double accumulator_ = 0.0;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    bool paused_ = false;
+    FrameFigures figures_;
+    Timing timing_;
+    double firstFrameSeconds_ = 0.0;
+};
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+// What the command line asked of the desktop program.
+struct ClientOptions {
+    int width = 540;
+    int height = 960;
+    // With frames > 0 the program renders that many frames (one fixed game
+    // step each, no waiting for the display), prints their timing and exits;
+    // with a screenshot path it writes the last frame there first.
+    int frames = 0;
+    std::string screenshotPath;
+    std::string saveDir;  // empty: the save store's default folder
+    bool sound = true;
+    bool shadows = true;
+    bool msaa = false;
+    // Share of the window's pixels the 3D scene is drawn at; 0 chooses: all
+    // of them on a graphics card, at most 0.7 million on software GL.
+    float renderScale = 0.0f;
+    bool devOverlay = false;
+    std::uint64_t seed = 1;
+};
+
+}  // namespace tw

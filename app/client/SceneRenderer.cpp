@@ -1,0 +1,61 @@
+#include "SceneRenderer.h"
+
+#include <algorithm>
+
+#include "LookRegistry.h"
+#include "Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+
+namespace {
+
+RenderView ViewOf(const Camera& camera, glm::ivec2 viewport, GLuint framebuffer) {
+    RenderView view;
+    view.viewport = viewport;
+    view.framebuffer = framebuffer;
+    view.view = camera.View();
+    view.projection = camera.Projection(Vec2(viewport));
+    // Shadows cover the ground the camera looks at: the view's footprint is
+    // stretched along the view by the camera's tilt.
+    const Vec3 forward = camera.Forward();
+    const float down = std::max(-forward.y, 0.2f);
+    view.focus = camera.position + forward * (camera.position.y / down);
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    view.radius = camera.orthographicSize * std::max(1.0f / down, aspect) * 1.15f;
+    return view;
+}
+
+// Whether a look of `radius` at `world` can show in the view (or cast a
+// shadow into it: shadows reach about as far as things are tall).
+bool InView(const Mat4& viewMatrix, Vec2 halfExtent, const Mat4& world, float radius) {
+    const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    const float reach = radius * scale * 1.8f;
+    const Vec4 at = viewMatrix * world[3];
+    return std::abs(at.x) <= halfExtent.x + reach && std::abs(at.y) <= halfExtent.y + reach;
+}
+
+}  // namespace
+
+void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) {
+    const RenderView view = ViewOf(scene.camera(), viewport, framebuffer);
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const Vec2 halfExtent(scene.camera().orthographicSize * aspect, scene.camera().orthographicSize);
+    renderer_.Begin(view);
+    drawnObjects_ = 0;
+    scene.ForEachObject([&](GameObject& object) {
+        if (object.look.empty() || !object.activeInHierarchy()) return;
+        const Look* look = looks_.Find(object.look);
+        if (look == nullptr) return;
+        const Mat4 world = object.transform().LocalToWorld();
+        if (!InView(view.view, halfExtent, world, look->radius)) return;
+        using Layer = Renderer::Layer;
+        if (look->opaque) renderer_.Submit(*look->opaque, world, object.tint, look->castsShadow ? Layer::Caster : Layer::Ground);
+        if (look->clear) renderer_.Submit(*look->clear, world, object.tint, Layer::Clear);
+        ++drawnObjects_;
+    });
+    renderer_.End();
+}
+
+}  // namespace tw

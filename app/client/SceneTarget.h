@@ -1,0 +1,32 @@
+#pragma once
+// An offscreen colour and depth target for drawing the scene below the
+// window's resolution, then stretched over the window. Software GL pays per
+// pixel; the interface is still drawn sharp at full size on top.
+#include <epoxy/gl.h>
+
+#include "platform/core/Math.h"
+
+namespace tw {
+
+class SceneTarget {
+public:
+    SceneTarget() = default;
+    ~SceneTarget();
+    SceneTarget(const SceneTarget&) = delete;
+    SceneTarget& operator=(const SceneTarget&) = delete;
+
+    // Makes (or remakes, after a resize) the target; returns its framebuffer.
+    GLuint Prepare(glm::ivec2 size);
+    // Copies the target, filtered, over the window's framebuffer.
+    void Present(glm::ivec2 windowSize) const;
+
+private:
+    void Release();
+
+    glm::ivec2 size_{0};
+    GLuint framebuffer_ = 0;
+    GLuint colour_ = 0;
+    GLuint depth_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,46 @@
+#pragma once
+// The game's SDL window with an OpenGL 3.3 core context (loaded by epoxy).
+// Sizes: `size()` in window points (what the mouse reports), `drawableSize()`
+// in pixels (what GL draws); they differ on HiDPI screens.
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace tw {
+
+struct WindowSettings {
+    std::string title = "Torqueworks";
+    int width = 540;
+    int height = 960;
+    bool msaa = false;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Throws std::runtime_error when no window or context can be made.
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    SDL_GLContext context() const { return context_; }
+    glm::ivec2 size() const;
+    glm::ivec2 drawableSize() const;
+    // Drawable pixels per window point.
+    float pixelRatio() const;
+    std::uint32_t id() const { return SDL_GetWindowID(window_); }
+
+    void ToggleFullscreen();
+    void Swap() const { SDL_GL_SwapWindow(window_); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool fullscreen_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,17 @@
+#include <cstdio>
+#include <exception>
+
+#include "ClientApp.h"
+#include "CommandLine.h"
+
+int main(int argc, char** argv) {
+    tw::ClientOptions options;
+    if (const auto exitCode = tw::ParseCommandLine(argc, argv, options)) return *exitCode;
+    try {
+        tw::ClientApp app(options);
+        return app.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "torqueworks: %s\n", error.what());
+        return 1;
+    }
+}

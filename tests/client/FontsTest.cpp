@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+
+namespace tw {
+namespace {
+
+// The atlas is built on the CPU: no window or GL needed.
+class FontsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ImGui::CreateContext(); }
+    void TearDown() override { ImGui::DestroyContext(); }
+    Fonts fonts;
+};
+
+TEST_F(FontsTest, HoldsTheGlyphsOfTheTextsInEveryScript) {
+    ASSERT_TRUE(fonts.Build(1.0f, {"简体中文", "中國傳統的", "한국의", "日本", "Pусский", "Français"}));
+    const ImWchar wanted[] = {0x7B80, 0x570B, 0xD55C, 0x65E5, 0x0443, 0x00E7, u'A'};
+    for (ImWchar c : wanted) EXPECT_NE(fonts.body()->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    // Only what the texts use is baked: a common character none of them has is absent.
+    EXPECT_EQ(fonts.body()->FindGlyphNoFallback(0x732B), nullptr);
+}
+
+TEST_F(FontsTest, RefitBakesAtTheNewPixelRatioOnlyWhenItChanged) {
+    ASSERT_TRUE(fonts.Build(1.0f, {"English"}));
+    EXPECT_FLOAT_EQ(fonts.body()->FontSize, Fonts::kBodySize);
+    EXPECT_FALSE(fonts.Refit(1.0f));
+    EXPECT_TRUE(fonts.Refit(2.0f));
+    EXPECT_FLOAT_EQ(fonts.body()->FontSize, Fonts::kBodySize * 2.0f);
+    EXPECT_FLOAT_EQ(ImGui::GetIO().FontGlobalScale, 0.5f);
+}
+
+}  // namespace
+}  // namespace tw

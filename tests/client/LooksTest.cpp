@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "looks/Looks.h"
+#include "platform/core/Log.h"
+
+namespace tw {
+namespace {
+
+class LooksTest : public ::testing::Test {
+protected:
+    MeshLibrary meshes;
+    LookRegistry looks = RegisterAllLooks(meshes);
+
+    std::size_t Triangles(const Look& look) const {
+        std::size_t n = 0;
+        for (const auto& mesh : {look.opaque, look.clear}) {
+            if (mesh) n += meshes.Mesh(*mesh).positions.size() / 3;
+        }
+        return n;
+    }
+    bool Paintable(const Look& look) const {
+        const MeshData& mesh = meshes.Mesh(*look.opaque);
+        return std::find(mesh.paint.begin(), mesh.paint.end(), 1.0f) != mesh.paint.end();
+    }
+};
+
+// The ids the game's objects use (README.md lists them with their meaning).
+std::vector<std::string> DocumentedIds() {
+    std::vector<std::string> ids{
+        "hall_floor", "hall_wall", "hall_wall_door", "hall_pillar", "hall_door", "walkway", "office",
+        "office_bubble", "producer_lane", "stand_press", "stand_press_side", "stand_hook",
+        "stand_hook_arm", "stand_robot_arm", "stand_platform", "stand_tester", "stand_machine",
+        "stand_spray", "conveyor", "car_body", "part_wheels", "part_frame", "part_engine",
+        "part_seats_front", "part_seats_back", "part_mask_front", "part_mask_back", "body_spawner",
+        "seller", "seller_fan", "booth_entrance", "booth_departure", "booth_closed", "rest_area",
+        "vending_machine", "worker", "worker_golden", "barrier", "barrier_arm", "parking_grid",
+        "parking_sign", "solar_cell", "solar_cell_dirty", "ground_grass", "ground_asphalt", "road",
+        "tree", "bush", "lamp_post", "particle_spark", "particle_smoke", "particle_coin",
+        "particle_paint", "particle_confetti"};
+    for (int i = 0; i < 9; ++i) {
+        ids.push_back("producer_" + std::to_string(i));
+        ids.push_back("stand_" + std::to_string(i));
+        ids.push_back("car_body_" + std::to_string(i));
+    }
+    for (int i = 0; i < 4; ++i) ids.push_back("car_" + std::to_string(i));
+    return ids;
+}
+
+TEST_F(LooksTest, EveryDocumentedIdDrawsSomething) {
+    for (const std::string& id : DocumentedIds()) {
+        const Look* look = looks.Find(id);
+        ASSERT_NE(look, nullptr) << id;
+        EXPECT_GT(Triangles(*look), 0u) << id;
+    }
+    EXPECT_EQ(looks.Ids().size(), DocumentedIds().size()) << "a look was added without documenting it";
+}
+
+TEST_F(LooksTest, CarBodiesGainPartsStageByStage) {
+    for (int n = 1; n <= 6; ++n) {
+        const Look& before = *looks.Find("car_body_" + std::to_string(n - 1));
+        const Look& after = *looks.Find("car_body_" + std::to_string(n));
+        if (n == 6) continue;  // the bonnet hides the engine: not simply more
+        EXPECT_GT(Triangles(after), Triangles(before)) << "stage " << n;
+    }
+    EXPECT_FALSE(Paintable(*looks.Find("car_body_1")));
+    EXPECT_TRUE(Paintable(*looks.Find("car_body_7")));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Paintable(*looks.Find("car_" + std::to_string(i)))) << i;
+}
+
+TEST_F(LooksTest, GlassGoesToTheSeeThroughMesh) {
+    EXPECT_TRUE(looks.Find("stand_6")->clear.has_value());  // the paint booth's walls
+    EXPECT_FALSE(looks.Find("worker")->clear.has_value());
+}
+
+TEST_F(LooksTest, UnknownIdDrawsNothingAndIsLoggedOnce) {
+    int lines = 0;
+    SetLogSink([&](std::string_view, std::string_view line) {
+        if (line.find("no_such_look") != std::string_view::npos) ++lines;
+    });
+    EXPECT_EQ(looks.Find("no_such_look"), nullptr);
+    EXPECT_EQ(looks.Find("no_such_look"), nullptr);
+    SetLogSink({});
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace tw

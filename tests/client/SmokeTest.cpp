@@ -1,0 +1,138 @@
+// Runs the real program on SDL's offscreen video driver with silent audio and
+// reads its screenshots back.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+// Exit code of the program run with `args`, no shell involved.
+int RunClient(const std::vector<std::string>& args) {
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) {
+            env.emplace_back(*e);
+        }
+    }
+    std::vector<std::string> argv{TW_CLIENT_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (std::string& s : strings) out.push_back(s.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    std::vector<char*> argp = pointers(argv);
+    std::vector<char*> envp = pointers(env);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, TW_CLIENT_EXE, nullptr, nullptr, argp.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string OutPath(const std::string& name) {
+    const std::string path = std::string(TW_SMOKE_DIR) + "/" + name;
+    std::filesystem::remove(path);
+    return path;
+}
+
+Image Load(const std::string& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+    if (data == nullptr) return image;
+    image.rgb.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 3);
+    stbi_image_free(data);
+    return image;
+}
+
+// Mean brightness of a square block.
+double Mean(const Image& image, int x0, int y0, int size) {
+    double sum = 0.0;
+    for (int y = y0; y < y0 + size; ++y) {
+        for (int x = x0; x < x0 + size; ++x) {
+            const unsigned char* p = image.At(x, y);
+            sum += p[0] + p[1] + p[2];
+        }
+    }
+    return sum / (3.0 * size * size);
+}
+
+TEST(ClientSmokeTest, RendersAGameFrameWorthLookingAt) {
+    const std::string shot = OutPath("smoke.png");
+    ASSERT_EQ(RunClient({"--screenshot", shot, "--frames", "30"}), 0);
+    const Image image = Load(shot);
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    std::set<int> colours;
+    for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3) {
+        colours.insert((image.rgb[i] >> 3) << 10 | (image.rgb[i + 1] >> 3) << 5 | (image.rgb[i + 2] >> 3));
+    }
+    EXPECT_GT(colours.size(), 300u) << "the frame is nearly flat";
+    const double centre = Mean(image, 250, 460, 40);
+    const int corners[4][2] = {{0, 0}, {520, 0}, {0, 940}, {520, 940}};
+    int differing = 0;
+    for (const auto& c : corners) differing += std::abs(Mean(image, c[0], c[1], 20) - centre) > 8.0 ? 1 : 0;
+    EXPECT_GE(differing, 3) << "the centre looks like the corners: no factory drawn?";
+}
+
+TEST(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
+    const std::string a = OutPath("same_a.png");
+    const std::string b = OutPath("same_b.png");
+    const std::string flat = OutPath("flat.png");
+    const std::vector<std::string> size{"--width", "270", "--height", "480", "--frames", "12", "--no-sound"};
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.end(), size.begin(), size.end());
+        return extra;
+    };
+    ASSERT_EQ(RunClient(with({"--screenshot", a})), 0);
+    ASSERT_EQ(RunClient(with({"--screenshot", b})), 0);
+    ASSERT_EQ(RunClient(with({"--screenshot", flat, "--no-shadows"})), 0);
+    const Image first = Load(a);
+    ASSERT_EQ(first.width, 270);
+    ASSERT_EQ(first.height, 480);
+    EXPECT_TRUE(first.rgb == Load(b).rgb) << "two runs of the same seed drew different frames";
+    const Image unshadowed = Load(flat);
+    ASSERT_EQ(unshadowed.rgb.size(), first.rgb.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < first.rgb.size(); i += 3) changed += first.rgb[i] != unshadowed.rgb[i] ? 1 : 0;
+    EXPECT_GT(changed, first.rgb.size() / 3 / 50) << "switching shadows off changed almost nothing";
+}
+
+TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const std::string unwritable = std::string(TW_SMOKE_DIR) + "/no/such/folder/shot.png";
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"--frames", "0"}, 2},
+        {{"--width", "wide"}, 2},
+        {{"--no-such-option"}, 2},
+        {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
+        {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunClient(c.args), c.exitCode) << c.args.front();
+}
+
+}  // namespace
