@@ -5,6 +5,8 @@
 #include "factory/MapController.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
+#include "scenes/ParkingBuilder.h"
+#include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
 #include "scenes/SceneLayoutReader.h"
 #include "scenes/SceneTemplates.h"
@@ -29,7 +31,8 @@ std::vector<Ref<T>> ListOf(const std::array<Ref<T>, N>& items) {
 
 MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
     return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
-                            EconomyTables::Load(dataFolder + "/economy.json"));
+                            EconomyTables::Load(dataFolder + "/economy.json"),
+                            ParkingLayoutReader::Load(dataFolder));
 }
 
 void MainSceneBuilder::Build(Scene& scene) const {
@@ -57,6 +60,7 @@ void MainSceneBuilder::Build(Scene& scene) const {
     CarProd_Controller* first = body.GetComponent<CarProd_Controller>();
     first->lvl = 0;
     first->startIdx = 0;
+    ParkingBuilder(scene, parking_).Build();
 }
 
 }  // namespace tw

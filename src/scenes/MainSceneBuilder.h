@@ -8,6 +8,7 @@
 // order too; the database and the save cycle come first.
 #include <string>
 
+#include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
 #include "state/EconomyTables.h"
 
@@ -17,17 +18,19 @@ class Scene;
 
 class MainSceneBuilder {
 public:
-    MainSceneBuilder(SceneLayout layout, EconomyTables tables)
-        : layout_(std::move(layout)), tables_(std::move(tables)) {}
+    MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking)
+        : layout_(std::move(layout)), tables_(std::move(tables)), parking_(std::move(parking)) {}
     // Reads data/scene/ and data/economy.json under the data folder.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     void Build(Scene& scene) const;
     const SceneLayout& layout() const { return layout_; }
+    const ParkingLayout& parking() const { return parking_; }
 
 private:
     SceneLayout layout_;
     EconomyTables tables_;
+    ParkingLayout parking_;
 };
 
 }  // namespace tw

@@ -144,7 +144,16 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
                                    "emoji_satisfied",
                                    "scenery_tree",
                                    "scenery_crate",
-                                   "parking_point"};
+                                   "parking_point",
+                                   "parking_row",
+                                   "parking_ramp",
+                                   "parking_sign",
+                                   "barrier",
+                                   "barrier_arm",
+                                   "car_0",
+                                   "car_1",
+                                   "car_2",
+                                   "car_3"};
     for (int p = 0; p < 9; ++p) {
         known.insert("producer_" + std::to_string(p));
         known.insert("stand_" + std::to_string(p));
