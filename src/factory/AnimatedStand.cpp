@@ -5,7 +5,6 @@
 #include "factory/FloorBoosts.h"
 #include "factory/StandController.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AudioSource.h"
 #include "platform/anim/ParticleEffect.h"
 
 namespace tw {
@@ -128,23 +127,6 @@ void AnimatedStand::PlayAll(const std::vector<Ref<ParticleEffect>>& effects) {
     for (const Ref<ParticleEffect>& effect : effects) {
         if (ParticleEffect* e = effect.Get()) e->Play();
     }
-}
-
-void AnimatedStand::PlayPairEffects(const std::vector<Ref<ParticleEffect>>& effects,
-                                    const GameObject* front, const GameObject* back,
-                                    const Ref<AudioSource>& welding) {
-    const Vec3 above(0.0f, 0.05f, 0.0f);
-    ParticleEffect* first = !effects.empty() ? effects[0].Get() : nullptr;
-    ParticleEffect* second = effects.size() > 1 ? effects[1].Get() : nullptr;
-    if (back != nullptr && second != nullptr) {
-        second->transform().SetPosition(back->transform().Position() + above);
-        second->Play();
-    }
-    if (first != nullptr) {
-        if (front != nullptr) first->transform().SetPosition(front->transform().Position() + above);
-        first->Play();
-    }
-    if (AudioSource* sound = welding.Get()) sound->Play();
 }
 
 }  // namespace tw

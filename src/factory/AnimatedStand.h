@@ -20,7 +20,6 @@
 namespace tw {
 
 class Animator;
-class AudioSource;
 class CarModels;
 class ParticleEffect;
 struct CarModel;
@@ -76,11 +75,6 @@ protected:
     // Seats the part on the held body at a local pose and lets go of it.
     GameObject* FitPart(Ref<GameObject>& part, Vec3 local, Vec3 localEulerDegrees);
     static void PlayAll(const std::vector<Ref<ParticleEffect>>& effects);
-    // Weld effects of a front and back pair: effect 0 above the front part,
-    // effect 1 above the back part when there is one, and the welding sound.
-    static void PlayPairEffects(const std::vector<Ref<ParticleEffect>>& effects,
-                                const GameObject* front, const GameObject* back,
-                                const Ref<AudioSource>& welding);
 
 private:
     void BindShared(Animator& animator);

@@ -4,6 +4,8 @@
 
 namespace tw {
 
+class AudioSource;
+
 class Stand_P3_Controller : public AnimatedStand {
 public:
     static constexpr const char* kLook = "car_part_engine";

@@ -2,13 +2,11 @@
 
 #include "factory/CarModels.h"
 #include "factory/CarProd_Controller.h"
-#include "platform/anim/Animator.h"
 
 namespace tw {
 namespace {
 
 const Vec3 kTurn(0.0f, -90.0f, 0.0f);
-constexpr float kAbovePlatform = 0.32f;
 
 Ref<GameObject> Child(GameObject& model, int index) {
     return model.transform().GetChild(index)->gameObject();
@@ -16,23 +14,20 @@ Ref<GameObject> Child(GameObject& model, int index) {
 
 }  // namespace
 
-void Stand_P5_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
-    animator.BindEvent("MovePart_F_WithPlatform", [this] { MovePart_F_WithPlatform(); });
-    animator.BindEvent("MovePart_B_WithPlatform", [this] { MovePart_B_WithPlatform(); });
-    animator.BindEvent("MovePart_F_WithHook", [this] { MovePart_F_WithHook(); });
-    animator.BindEvent("MovePart_B_WithHook", [this] { MovePart_B_WithHook(); });
-    animator.BindEvent("SetPart_F_Parent", [this] { SetPart_F_Parent(); });
-    animator.BindEvent("SetPart_B_Parent", [this] { SetPart_B_Parent(); });
+bool Stand_P5_Controller::HasBack() const { return CarModels::HasBackWindows(carModel()); }
+
+PairedPartStand::Side Stand_P5_Controller::Front() {
+    return {actualMask_front, platform_l, robotArm_l, Vec3(0.00055f, 0.00378f, -0.00343f),
+            Model().mask_front};
 }
 
-void Stand_P5_Controller::SpawnParts() {
-    SpawnMask_F();
-    if (CarModels::HasBackWindows(carModel())) SpawnMask_B();
+PairedPartStand::Side Stand_P5_Controller::Back() {
+    return {actualMask_back, platform_r, robotArm_r, Vec3(0.00175f, -0.00876f, 0.00028f),
+            Model().mask_back};
 }
 
-std::string Stand_P5_Controller::WorkClip() const {
-    return ClipName(2, CarModels::HasBackWindows(carModel()) ? 1 : 5);
+void Stand_P5_Controller::OnFrontSeated() {
+    if (CarProd_Controller* body = carProd.Get()) body->DeleteEngine();
 }
 
 GameObject& Stand_P5_Controller::SpawnWindows(const Ref<GameObject>& at,
@@ -76,34 +71,5 @@ void Stand_P5_Controller::SpawnMask_B() {
         actualMask_back = SpawnWindows(instantiateMask_back_pos, {});
     }
 }
-
-void Stand_P5_Controller::PlayParticle() {
-    PlayPairEffects(particles_hit, actualMask_front.Get(),
-                    CarModels::HasBackWindows(carModel()) ? actualMask_back.Get() : nullptr,
-                    audioSource_welding);
-}
-
-void Stand_P5_Controller::MovePart_F_WithPlatform() {
-    AttachAbove(actualMask_front.Get(), platform_l, kAbovePlatform);
-}
-
-void Stand_P5_Controller::MovePart_B_WithPlatform() {
-    AttachAbove(actualMask_back.Get(), platform_r, kAbovePlatform);
-}
-
-void Stand_P5_Controller::MovePart_F_WithHook() {
-    AttachLocal(actualMask_front.Get(), robotArm_l, Vec3(0.00055f, 0.00378f, -0.00343f));
-}
-
-void Stand_P5_Controller::MovePart_B_WithHook() {
-    AttachLocal(actualMask_back.Get(), robotArm_r, Vec3(0.00175f, -0.00876f, 0.00028f));
-}
-
-void Stand_P5_Controller::SetPart_F_Parent() {
-    FitPart(actualMask_front, Model().mask_front, kTurn);
-    if (CarProd_Controller* body = carProd.Get()) body->DeleteEngine();
-}
-
-void Stand_P5_Controller::SetPart_B_Parent() { FitPart(actualMask_back, Model().mask_back, kTurn); }
 
 }  // namespace tw
