@@ -14,18 +14,18 @@ class F_Worker;
 struct EconomyTables;
 
 struct BoothKind {
-    const char* keyPrefix;  // per-key save: prefix + idx + digit
+    const char* keyPrefix;                             // per-key save: prefix + idx + digit
     std::vector<float> EconomyTables::*customersInit;  // workers per minute at speed level 0
     std::vector<float> EconomyTables::*customersStep;  // added per speed level
-    int (*eliteLvl)();                 // +5 % workers per minute per level
-    Delegate& (*speedNotification)();  // the elite store changed eliteLvl
+    int (*eliteLvl)();                                 // +5 % workers per minute per level
+    Delegate& (*speedNotification)();                  // the elite store changed eliteLvl
     std::vector<int> DataBase::*queueCounter;
-    CurrentState queued;   // in the queue, walking up
-    CurrentState served;   // being served
-    CurrentState handed;   // served, sent on
-    bool groundDistance;   // the arrival test ignores height
-    bool resortStuck;      // a first worker standing still off the spot re-slots the queue
-    float step;            // seconds of one countdown step and of the closing wait
+    CurrentState queued;  // in the queue, walking up
+    CurrentState served;  // being served
+    CurrentState handed;  // served, sent on
+    bool groundDistance;  // the arrival test ignores height
+    bool resortStuck;     // a first worker standing still off the spot re-slots the queue
+    float step;           // seconds of one countdown step and of the closing wait
     void (*setSlot)(F_Worker& worker, int posInLine);
     void (*handOn)(F_Worker& worker);  // state already `handed`: clear the booth, send on
     int (*adSpeedMultiplier)();        // 0 while the express boost runs

@@ -196,7 +196,8 @@ void F_Booth::Save_New() {
     D_Con* record = Record();
     if (record == nullptr) return;
     static const Dt fresh;
-    SetRecordEntry(record->data.*kind_.recordSpeedLvl, idx, speedLvl, *(fresh.*kind_.recordSpeedLvl));
+    SetRecordEntry(record->data.*kind_.recordSpeedLvl, idx, speedLvl,
+                   *(fresh.*kind_.recordSpeedLvl));
     if (kind_.savesActive) {
         SetRecordEntry(record->data.*kind_.recordActive, idx, active, *(fresh.*kind_.recordActive));
     }

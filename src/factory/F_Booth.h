@@ -21,8 +21,8 @@ class UiImage;
 
 class F_Booth : public Component {
 public:
-    static constexpr int kLongQueue = 5;       // a longer queue asks for the express button
-    static constexpr int kClosedQueue = 999;   // a closed booth's count: the dispatcher skips it
+    static constexpr int kLongQueue = 5;      // a longer queue asks for the express button
+    static constexpr int kClosedQueue = 999;  // a closed booth's count: the dispatcher skips it
     static constexpr float kQueueCheck = 0.5f;
     static constexpr float kAtSpot = 0.25f;
     static constexpr float kExpressIconTime = 2.0f;

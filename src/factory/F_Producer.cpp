@@ -199,7 +199,8 @@ void F_Producer::SpawnFirstBody(int lineIdx) {
     if (idx != 0 || lineIdx < 1 || lineIdx >= kLines) return;
     const StandController* stand = stands[static_cast<std::size_t>(lineIdx)].Get();
     if (stand == nullptr) return;
-    if (auto* press = stand->gameObject().GetComponent<Stand_P0_Controller>()) press->OnStandEnable();
+    if (auto* press = stand->gameObject().GetComponent<Stand_P0_Controller>())
+        press->OnStandEnable();
 }
 
 // ---- queues ----

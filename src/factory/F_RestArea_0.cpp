@@ -50,9 +50,7 @@ void F_RestArea_0::CopyFromDataBase() {
     queueLvl = db.restArea_queueLvl.at(At(idx));
 }
 
-float F_RestArea_0::ProcessingFor(int level) {
-    return 10.0f - 0.08f * static_cast<float>(level);
-}
+float F_RestArea_0::ProcessingFor(int level) { return 10.0f - 0.08f * static_cast<float>(level); }
 
 int F_RestArea_0::ProducersNeeded(int area) {
     static constexpr int kNeeded[kMachines] = {0, 3, 6, 8};
@@ -107,7 +105,8 @@ void F_RestArea_0::SortWorkers(int lineIdx) {
     const auto& queue = workersInLines_q[At(lineIdx)];
     const int count = std::min(workersInLines[At(lineIdx)], static_cast<int>(queue.size()));
     for (int i = 0; i < count; ++i) {
-        if (F_Worker* worker = queue[At(i)].Get()) worker->SetTargetInVendingMachineLine(lineIdx, i);
+        if (F_Worker* worker = queue[At(i)].Get())
+            worker->SetTargetInVendingMachineLine(lineIdx, i);
     }
 }
 
@@ -118,7 +117,8 @@ void F_RestArea_0::RemoveNullPositionsFromLines() {
         auto& queue = workersInLines_q[At(m)];
         for (std::size_t i = queue.size(); i-- > 0;) {
             const F_Worker* worker = queue[i].Get();
-            if (worker != nullptr && worker->restRoomIdx == idx && worker->restRoomVendingIDX == m) {
+            if (worker != nullptr && worker->restRoomIdx == idx &&
+                worker->restRoomVendingIDX == m) {
                 continue;
             }
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
@@ -171,7 +171,8 @@ void F_RestArea_0::SetFill(int lineIdx, float fill) {
 
 void F_RestArea_0::FinishProducing(int lineIdx) {
     const std::size_t m = At(lineIdx);
-    if (F_Worker* worker = workersInLines_q[m].empty() ? nullptr : workersInLines_q[m].front().Get()) {
+    if (F_Worker* worker =
+            workersInLines_q[m].empty() ? nullptr : workersInLines_q[m].front().Get()) {
         worker->currentState = CurrentState::entered;
         worker->AssignToProductionLine();
         worker->restRoomIdx = -1;

@@ -40,7 +40,8 @@ TEST(F_BoothRate, WorkersPerMinuteFromTablesAndEliteLevel) {
         int speedLvl, eliteLvl;
         float perMin;
     };
-    const Row rows[] = {{10, 2, 5, 0, 20}, {10, 2, 5, 4, 24}, {10, 2, 0, 0, 10}, {45, 4.5f, 10, 2, 99}};
+    const Row rows[] = {
+        {10, 2, 5, 0, 20}, {10, 2, 5, 4, 24}, {10, 2, 0, 0, 10}, {45, 4.5f, 10, 2, 99}};
     for (const Row& r : rows) {
         EXPECT_FLOAT_EQ(F_Booth::WorkersPerMin(r.init, r.step, r.speedLvl, r.eliteLvl), r.perMin);
     }

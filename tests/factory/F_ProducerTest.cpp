@@ -21,12 +21,12 @@ TEST_F(F_ProducerTest, LevelBandsAndMainLevelMilestones) {
         int lvl, mainLvl, band, rLvl;
     };
     const Row rows[] = {
-        {24, 0, 1, 0},    {25, 1, 1, 1},     {99, 3, 1, 3},     {100, 4, 2, 2},
-        {149, 4, 2, 2},   {150, 5, 2, 3},    {200, 6, 4, 2},    {999, 13, 4, 9},
+        {24, 0, 1, 0},     {25, 1, 1, 1},     {99, 3, 1, 3},     {100, 4, 2, 2},
+        {149, 4, 2, 2},    {150, 5, 2, 3},    {200, 6, 4, 2},    {999, 13, 4, 9},
         {1000, 14, 10, 4}, {1250, 15, 10, 5}, {1500, 16, 20, 3}, {3499, 19, 20, 6},
         {3500, 20, 20, 7},
     };
-    const std::vector<int> milestones = {25,  50,  75,  100, 150,  200,  300,  400,  500,  600,
+    const std::vector<int> milestones = {25,  50,  75,  100,  150,  200,  300,  400,  500,  600,
                                          700, 800, 900, 1000, 1250, 1500, 2000, 2500, 3000, 3500};
     std::size_t row = 0;
     for (int level = 1; level <= 3500; ++level) {
@@ -140,8 +140,8 @@ TEST_F(F_ProducerTest, OneSecondStepIsTenTicksAndOneMoreWaitAtSixtyFrames) {
     producer.progress_circle_fill[0] = producer.progress_circle[0]->AddComponent<UiImage>();
     producer.stands[0]->hasPart = true;
     F_Worker& worker = QueuedWorker(0);
-    const int toStart = FramesUntil([&] { return worker.currentState == CurrentState::production; },
-                                    60);
+    const int toStart =
+        FramesUntil([&] { return worker.currentState == CurrentState::production; }, 60);
     ASSERT_GE(toStart, 0);
     EXPECT_TRUE(producer.progress_circle[0]->activeSelf());
     EXPECT_FALSE(producer.icon_express[0]->activeSelf());
@@ -154,7 +154,7 @@ TEST_F(F_ProducerTest, OneSecondStepIsTenTicksAndOneMoreWaitAtSixtyFrames) {
             return producer.stands[0]->preparedByWorker;
         },
         200);
-    EXPECT_EQ(toFinish, 66);  // 11 waits of 0.1 s, six frames each
+    EXPECT_EQ(toFinish, 66);      // 11 waits of 0.1 s, six frames each
     ASSERT_GE(left.size(), 10u);  // left[i]: after tick i + 1
     EXPECT_GT(left[8], 0.0f);
     EXPECT_LE(left[9], 0.0f);  // the tenth tick leaves nothing
@@ -183,7 +183,8 @@ TEST_F(F_ProducerTest, AWorkerOffTheSpotNeverStartsAndIsResentWhileStill) {
     }
     EXPECT_EQ(worker.currentState, CurrentState::gotoProduction);
     ASSERT_EQ(resent.size(), 6u);
-    for (std::size_t i = 1; i < resent.size(); ++i) EXPECT_NEAR(resent[i] - resent[i - 1], 0.5, 1e-3);
+    for (std::size_t i = 1; i < resent.size(); ++i)
+        EXPECT_NEAR(resent[i] - resent[i - 1], 0.5, 1e-3);
 
     worker.agent->isStopped = false;  // walking: left alone
     worker.agent->SetDestination(worker.transform().Position() + Vec3(0, 0, 30));
@@ -238,12 +239,12 @@ TEST_F(F_ProducerTest, FinishedWorkerIsReleasedByItsPartsCount) {
         int restRoom;
     };
     const Row rows[] = {
-        {0, false, 1, CurrentState::produced, -1},      // idle spot
-        {1, false, 2, CurrentState::produced, 1},       // rest
-        {2, false, 3, CurrentState::produced, 1},       // rest
+        {0, false, 1, CurrentState::produced, -1},  // idle spot
+        {1, false, 2, CurrentState::produced, 1},   // rest
+        {2, false, 3, CurrentState::produced, 1},   // rest
         {3, false, 3, CurrentState::gotoExitsPoint, -1},
         {-1, false, -1, CurrentState::gotoExitsPoint, -1},
-        {2, true, 2, CurrentState::produced, -1},       // golden: idle, no count
+        {2, true, 2, CurrentState::produced, -1},  // golden: idle, no count
     };
     for (const Row& r : rows) {
         F_Worker& worker = QueuedWorker(8);

@@ -44,7 +44,8 @@ TEST_F(F_RestArea_0Test, ARestAtLevelOneLastsAHundredAndOneTicks) {
     ASSERT_GE(FramesUntil([&] { return first.currentState == CurrentState::resting; }, 60), 0);
     EXPECT_TRUE(area.progress_circle[1]->activeSelf());
     EXPECT_FALSE(area.progress_circle[0]->activeSelf());
-    const int frames = FramesUntil([&] { return first.currentState != CurrentState::resting; }, 700);
+    const int frames =
+        FramesUntil([&] { return first.currentState != CurrentState::resting; }, 700);
     EXPECT_EQ(frames, 101 * 6);  // 100 steps of 0.1 s to use up 9.92 s, then one more
     EXPECT_EQ(first.currentState, CurrentState::entered);
     EXPECT_EQ(first.restRoomIdx, -1);
@@ -62,7 +63,8 @@ TEST_F(F_RestArea_0Test, ARestAtLevelOneHundredLastsTwoSeconds) {
     StartRestArea(3);
     F_Worker& worker = RestingWorker(3, 0);
     ASSERT_GE(FramesUntil([&] { return worker.currentState == CurrentState::resting; }, 60), 0);
-    const int frames = FramesUntil([&] { return worker.currentState != CurrentState::resting; }, 200);
+    const int frames =
+        FramesUntil([&] { return worker.currentState != CurrentState::resting; }, 200);
     EXPECT_NEAR(frames * kFrame, 2.1, 0.101);
 }
 
