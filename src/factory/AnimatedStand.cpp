@@ -12,19 +12,20 @@ namespace tw {
 void AnimatedStand::Start() {
     StandKind::Start();
     if (!carModels) carModels = CarModels::Game();
-    if (Animator* animator = animator_main.Get()) {
-        BindShared(*animator);
-        BindOperations(*animator);
-    }
+    Animator* animator = animator_main.Get();
+    if (animator == nullptr) return;
+    Bind<AnimatedStand>(*animator,
+                        {{"SetStage0", &AnimatedStand::SetStage0},
+                         {"SetStage2", &AnimatedStand::SetStage2},
+                         {"SetStage3", &AnimatedStand::SetStage3},
+                         {"CheckFinish", &AnimatedStand::CheckFinish},
+                         {"MoveProdWithHook", &AnimatedStand::MoveProdWithHook},
+                         {"DontMoveProdWithHook", &AnimatedStand::DontMoveProdWithHook}});
+    BindOperations(*animator);
 }
 
-void AnimatedStand::BindShared(Animator& animator) {
-    animator.BindEvent("SetStage0", [this] { SetStage0(); });
-    animator.BindEvent("SetStage2", [this] { SetStage2(); });
-    animator.BindEvent("SetStage3", [this] { SetStage3(); });
-    animator.BindEvent("CheckFinish", [this] { CheckFinish(); });
-    animator.BindEvent("MoveProdWithHook", [this] { MoveProdWithHook(); });
-    animator.BindEvent("DontMoveProdWithHook", [this] { DontMoveProdWithHook(); });
+void AnimatedStand::BindEvent(Animator& animator, const char* name, std::function<void()> fn) {
+    animator.BindEvent(name, std::move(fn));
 }
 
 std::string AnimatedStand::ClipName(int step, int variant) const {

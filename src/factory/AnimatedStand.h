@@ -10,8 +10,11 @@
 //
 // Attaching makes the part or body a child of the carrier; positions are
 // world positions unless said local.
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "factory/StandKind.h"
@@ -57,6 +60,10 @@ protected:
     virtual HookHold HookHoldFor() const = 0;
     // Each kind binds its own key-frame operations on the main animator.
     virtual void BindOperations(Animator& animator) = 0;
+    // Binds each event name to the operation of the same name.
+    template <class Kind>
+    void Bind(Animator& animator,
+              std::initializer_list<std::pair<const char*, void (Kind::*)()>> operations);
     virtual void SpawnParts() {}
     virtual std::string WorkClip() const { return ClipName(2, 1); }
 
@@ -77,9 +84,18 @@ protected:
     static void PlayAll(const std::vector<Ref<ParticleEffect>>& effects);
 
 private:
-    void BindShared(Animator& animator);
+    static void BindEvent(Animator& animator, const char* name, std::function<void()> fn);
 
     int carModel_ = 0;
 };
+
+template <class Kind>
+void AnimatedStand::Bind(
+    Animator& animator,
+    std::initializer_list<std::pair<const char*, void (Kind::*)()>> operations) {
+    Kind* self = static_cast<Kind*>(this);
+    for (const auto& [name, operation] : operations)
+        BindEvent(animator, name, [self, operation = operation] { (self->*operation)(); });
+}
 
 }  // namespace tw

@@ -29,7 +29,8 @@ public:
     int lvl = 0;
     double value = 0.0;
     std::string mesh_chassis = "car_chassis";
-    Ref<GameObject> meshFilter;  // the object that carries the body's look; the body itself if unset
+    Ref<GameObject>
+        meshFilter;  // the object that carries the body's look; the body itself if unset
     float moveHorizontal = 0.0f;
     float moveVertical = 0.0f;
     Ref<Conveyor_Controller> current_conveyor;

@@ -26,7 +26,8 @@ void Convetor_test::Update() {
     if (from == to) return;
     const Vec3 step = glm::normalize(to - from) * scene().time().deltaTime / kSlowdown;
     for (const Ref<GameObject>& body : touching) {
-        if (GameObject* moved = body.Get()) moved->transform().SetPosition(moved->transform().Position() + step);
+        if (GameObject* moved = body.Get())
+            moved->transform().SetPosition(moved->transform().Position() + step);
     }
 }
 

@@ -7,13 +7,14 @@
 namespace tw {
 
 void PairedPartStand::BindOperations(Animator& animator) {
-    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
-    animator.BindEvent("MovePart_F_WithPlatform", [this] { MovePart_F_WithPlatform(); });
-    animator.BindEvent("MovePart_B_WithPlatform", [this] { MovePart_B_WithPlatform(); });
-    animator.BindEvent("MovePart_F_WithHook", [this] { MovePart_F_WithHook(); });
-    animator.BindEvent("MovePart_B_WithHook", [this] { MovePart_B_WithHook(); });
-    animator.BindEvent("SetPart_F_Parent", [this] { SetPart_F_Parent(); });
-    animator.BindEvent("SetPart_B_Parent", [this] { SetPart_B_Parent(); });
+    Bind<PairedPartStand>(animator,
+                          {{"PlayParticle", &PairedPartStand::PlayParticle},
+                           {"MovePart_F_WithPlatform", &PairedPartStand::MovePart_F_WithPlatform},
+                           {"MovePart_B_WithPlatform", &PairedPartStand::MovePart_B_WithPlatform},
+                           {"MovePart_F_WithHook", &PairedPartStand::MovePart_F_WithHook},
+                           {"MovePart_B_WithHook", &PairedPartStand::MovePart_B_WithHook},
+                           {"SetPart_F_Parent", &PairedPartStand::SetPart_F_Parent},
+                           {"SetPart_B_Parent", &PairedPartStand::SetPart_B_Parent}});
 }
 
 void PairedPartStand::SpawnParts() {

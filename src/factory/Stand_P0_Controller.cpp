@@ -106,8 +106,8 @@ float Stand_P0_Controller::MoveAxis(const Ref<GameObject>& object, int axis, flo
     if (moved == nullptr) return target;
     Transform& stand = transform();
     Vec3 local = stand.InverseTransformPoint(moved->transform().Position());
-    local[axis] = MoveTowards(local[axis], target,
-                              speed * speedMultiplier * scene().time().deltaTime);
+    local[axis] =
+        MoveTowards(local[axis], target, speed * speedMultiplier * scene().time().deltaTime);
     moved->transform().SetPosition(stand.TransformPoint(local));
     return local[axis];
 }

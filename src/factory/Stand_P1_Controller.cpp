@@ -7,10 +7,11 @@
 namespace tw {
 
 void Stand_P1_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
-    animator.BindEvent("MovePartWithPlatform", [this] { MovePartWithPlatform(); });
-    animator.BindEvent("DontMovePartWithPlatform", [this] { DontMovePartWithPlatform(); });
-    animator.BindEvent("SetPartParent", [this] { SetPartParent(); });
+    Bind<Stand_P1_Controller>(
+        animator, {{"PlayParticle", &Stand_P1_Controller::PlayParticle},
+                   {"MovePartWithPlatform", &Stand_P1_Controller::MovePartWithPlatform},
+                   {"DontMovePartWithPlatform", &Stand_P1_Controller::DontMovePartWithPlatform},
+                   {"SetPartParent", &Stand_P1_Controller::SetPartParent}});
 }
 
 void Stand_P1_Controller::InstantiateWheels() {

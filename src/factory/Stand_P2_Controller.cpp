@@ -7,10 +7,11 @@
 namespace tw {
 
 void Stand_P2_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("PlayMachineAnim", [this] { PlayMachineAnim(); });
-    animator.BindEvent("MoveProdWithHook2", [this] { MoveProdWithHook2(); });
-    animator.BindEvent("MovePartWithPlatform", [this] { MovePartWithPlatform(); });
-    animator.BindEvent("SetPartParent", [this] { SetPartParent(); });
+    Bind<Stand_P2_Controller>(animator,
+                              {{"PlayMachineAnim", &Stand_P2_Controller::PlayMachineAnim},
+                               {"MoveProdWithHook2", &Stand_P2_Controller::MoveProdWithHook2},
+                               {"MovePartWithPlatform", &Stand_P2_Controller::MovePartWithPlatform},
+                               {"SetPartParent", &Stand_P2_Controller::SetPartParent}});
 }
 
 void Stand_P2_Controller::BeginCycle(CarProd_Controller& body) {
@@ -37,8 +38,6 @@ void Stand_P2_Controller::MovePartWithPlatform() {
     AttachLocal(actualFrame.Get(), instantiateFrame_pos, Vec3(0.0f));
 }
 
-void Stand_P2_Controller::SetPartParent() {
-    AttachLocal(actualFrame.Get(), Body(), Model().frame);
-}
+void Stand_P2_Controller::SetPartParent() { AttachLocal(actualFrame.Get(), Body(), Model().frame); }
 
 }  // namespace tw

@@ -9,10 +9,11 @@
 namespace tw {
 
 void Stand_P3_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
-    animator.BindEvent("MovePartWithPlatform", [this] { MovePartWithPlatform(); });
-    animator.BindEvent("MovePartWithHook", [this] { MovePartWithHook(); });
-    animator.BindEvent("SetPartParent", [this] { SetPartParent(); });
+    Bind<Stand_P3_Controller>(animator,
+                              {{"PlayParticle", &Stand_P3_Controller::PlayParticle},
+                               {"MovePartWithPlatform", &Stand_P3_Controller::MovePartWithPlatform},
+                               {"MovePartWithHook", &Stand_P3_Controller::MovePartWithHook},
+                               {"SetPartParent", &Stand_P3_Controller::SetPartParent}});
 }
 
 void Stand_P3_Controller::BeginCycle(CarProd_Controller& body) {
@@ -30,7 +31,8 @@ void Stand_P3_Controller::PlayParticle() {
     const GameObject* engine = actualEngine.Get();
     if (effect != nullptr) {
         if (engine != nullptr)
-            effect->transform().SetPosition(engine->transform().Position() + Vec3(0.0f, 0.15f, 0.0f));
+            effect->transform().SetPosition(engine->transform().Position() +
+                                            Vec3(0.0f, 0.15f, 0.0f));
         effect->Play();
     }
     if (AudioSource* sound = audioSource_welding.Get()) sound->Play();

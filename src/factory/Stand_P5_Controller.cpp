@@ -43,8 +43,8 @@ void Stand_P5_Controller::SpawnMask_F() {
         actualMask_front = SpawnWindows(instantiateMask_front_pos, {});
         return;
     }
-    GameObject& model = SpawnWindows(instantiateMask_front_pos,
-                                     {"mask", "door_left_front", "door_right_front"});
+    GameObject& model =
+        SpawnWindows(instantiateMask_front_pos, {"mask", "door_left_front", "door_right_front"});
     actualMask_front = model;
     if (CarProd_Controller* body = carProd.Get()) {
         body->mask = Child(model, 0);

@@ -31,7 +31,8 @@ protected:
     void OnFrontSeated() override;
 
 private:
-    GameObject& SpawnWindows(const Ref<GameObject>& at, std::initializer_list<const char*> children);
+    GameObject& SpawnWindows(const Ref<GameObject>& at,
+                             std::initializer_list<const char*> children);
 };
 
 }  // namespace tw

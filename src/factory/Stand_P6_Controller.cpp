@@ -9,9 +9,9 @@
 namespace tw {
 
 void Stand_P6_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("RandomColor", [this] { RandomColor(); });
-    animator.BindEvent("PlayParticle", [this] { PlayParticle(); });
-    animator.BindEvent("PaintProd", [this] { PaintProd(); });
+    Bind<Stand_P6_Controller>(animator, {{"RandomColor", &Stand_P6_Controller::RandomColor},
+                                         {"PlayParticle", &Stand_P6_Controller::PlayParticle},
+                                         {"PaintProd", &Stand_P6_Controller::PaintProd}});
 }
 
 // Each spray and the effect on its first child take the new colour.
@@ -28,7 +28,8 @@ void Stand_P6_Controller::RandomColor() {
         if (effect == nullptr) continue;
         Tint(effect, colour);
         if (effect->transform().ChildCount() > 0)
-            Tint(effect->transform().GetChild(0)->gameObject().GetComponent<ParticleEffect>(), colour);
+            Tint(effect->transform().GetChild(0)->gameObject().GetComponent<ParticleEffect>(),
+                 colour);
     }
 }
 

@@ -5,7 +5,8 @@
 namespace tw {
 
 void Stand_P8_Controller::BindOperations(Animator& animator) {
-    animator.BindEvent("MoveProdWithTester", [this] { MoveProdWithTester(); });
+    Bind<Stand_P8_Controller>(animator,
+                              {{"MoveProdWithTester", &Stand_P8_Controller::MoveProdWithTester}});
 }
 
 void Stand_P8_Controller::MoveProdWithTester() {

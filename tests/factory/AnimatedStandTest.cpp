@@ -1,8 +1,7 @@
-#include "factory/AnimatedStand.h"
-
 #include <map>
 
 #include "CarProdTestFloor.h"
+#include "factory/AnimatedStand.h"
 #include "factory/CarModels.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
@@ -15,7 +14,8 @@ class AnimatedStandTest : public CarProdFloor {
 protected:
     // Each stand in a place of its own, so no body meets another test's stand.
     AnimatedStand& Stand(int kind) {
-        AnimatedStand& stand = KindStand(kind, 0, Vec3(10.0f * static_cast<float>(placed_++), 0, 30));
+        AnimatedStand& stand =
+            KindStand(kind, 0, Vec3(10.0f * static_cast<float>(placed_++), 0, 30));
         Frame();
         return stand;
     }
@@ -52,10 +52,14 @@ struct KindCase {
 };
 
 const KindCase kKindCases[] = {
-    {1, {{"car_part_wheels", 1}}}, {2, {{"car_part_frame", 1}}},
-    {3, {{"car_part_engine", 1}}}, {4, {{"car_part_seats", 2}}},
-    {5, {{"car_part_mask", 2}}},   {6, {}},
-    {7, {}},                       {8, {}},
+    {1, {{"car_part_wheels", 1}}},
+    {2, {{"car_part_frame", 1}}},
+    {3, {{"car_part_engine", 1}}},
+    {4, {{"car_part_seats", 2}}},
+    {5, {{"car_part_mask", 2}}},
+    {6, {}},
+    {7, {}},
+    {8, {}},
 };
 
 TEST_F(AnimatedStandTest, EveryKindTakesTheBodyFitsItsPartAndLetsItGoOnTheBelt) {
@@ -92,7 +96,8 @@ TEST_F(AnimatedStandTest, PartsSitWhereTheCarModelPutsThem) {
     const struct {
         int kind;
         Vec3 at;
-    } cases[] = {{2, model.frame}, {3, model.engine}, {4, model.seats_front}, {5, model.mask_front}};
+    } cases[] = {
+        {2, model.frame}, {3, model.engine}, {4, model.seats_front}, {5, model.mask_front}};
     for (const auto& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         AnimatedStand& stand = Stand(c.kind);
@@ -150,7 +155,8 @@ const ModelCase kModelCases[] = {
 
 TEST_F(AnimatedStandTest, SmallCarModelsGetNoBackSeatsOrBackWindows) {
     for (const ModelCase& c : kModelCases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", car model " + std::to_string(c.carModel));
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", car model " +
+                     std::to_string(c.carModel));
         AnimatedStand& stand = Stand(c.kind);
         CarProd_Controller& body = Arrive(stand);
         ASSERT_TRUE(RunUntil([&] { return stand.stage == 2; }, 2.0f));
@@ -213,7 +219,8 @@ TEST(AnimatedStandClips, EntryAndWorkClipsKeepTheStageRules) {
             EXPECT_EQ(clip->events.front().operation, "SetStage3");
             EXPECT_FLOAT_EQ(clip->events.front().time, 0.0f);
             int finishes = 0;
-            for (const AnimationClip::Event& e : clip->events) finishes += e.operation == "CheckFinish";
+            for (const AnimationClip::Event& e : clip->events)
+                finishes += e.operation == "CheckFinish";
             EXPECT_EQ(finishes, 1);
             EXPECT_EQ(clip->events.back().operation, kind == 1 ? "CheckFinish" : "SetStage0");
             EXPECT_FLOAT_EQ(clip->events.back().time, clip->length);
@@ -238,7 +245,8 @@ TEST(AnimatedStandClips, PartsStartAndEndAtTheirLayoutPlaces) {
                 SCOPED_TRACE(clip.name + " " + track.path);
                 ASSERT_EQ(rest.count(track.path), 1u);
                 const Vec3 expected = rest[track.path];
-                const Vec3 held = isEntry ? track.position.front().value : track.position.back().value;
+                const Vec3 held =
+                    isEntry ? track.position.front().value : track.position.back().value;
                 EXPECT_NEAR(glm::length(held - expected), 0.0f, 1e-5f);
             }
         }

@@ -94,9 +94,13 @@ public:
         object.transform().localPosition = at;
         const SceneLayout::Press& data = Layout().stands.press;
         const std::pair<const char*, Vec3> points[] = {
-            {"Press", data.press_pos_0}, {"PressFront", data.press_front_pos_0},
-            {"PressBack", data.press_back_pos_0}, {"pos_0", data.pos_0}, {"pos_1", data.pos_1},
-            {"press_pos_0", data.press_pos_0}, {"press_pos_1", data.press_pos_1},
+            {"Press", data.press_pos_0},
+            {"PressFront", data.press_front_pos_0},
+            {"PressBack", data.press_back_pos_0},
+            {"pos_0", data.pos_0},
+            {"pos_1", data.pos_1},
+            {"press_pos_0", data.press_pos_0},
+            {"press_pos_1", data.press_pos_1},
             {"press_front_pos_0", data.press_front_pos_0},
             {"press_front_pos_1", data.press_front_pos_1},
             {"press_back_pos_0", data.press_back_pos_0},

@@ -1,8 +1,7 @@
-#include "factory/CarProd_Controller.h"
-
 #include <cmath>
 
 #include "CarProdTestFloor.h"
+#include "factory/CarProd_Controller.h"
 #include "factory/CarProd_Seller.h"
 
 namespace tw {
@@ -13,7 +12,8 @@ protected:
     std::vector<StandController*> Stands() {
         std::vector<StandController*> found;
         scene.ForEachObject([&](GameObject& object) {
-            if (StandController* stand = object.GetComponent<StandController>()) found.push_back(stand);
+            if (StandController* stand = object.GetComponent<StandController>())
+                found.push_back(stand);
         });
         return found;
     }

@@ -1,6 +1,5 @@
-#include "factory/CarProd_Seller.h"
-
 #include "CarProdTestFloor.h"
+#include "factory/CarProd_Seller.h"
 #include "factory/StandController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipSet.h"
@@ -40,7 +39,9 @@ protected:
         return body;
     }
 
-    bool Shown(int label) const { return seller->texts_value[static_cast<std::size_t>(label)]->gameObject().activeSelf(); }
+    bool Shown(int label) const {
+        return seller->texts_value[static_cast<std::size_t>(label)]->gameObject().activeSelf();
+    }
 
     CarProd_Seller* seller = nullptr;
     Conveyor_Controller* belt = nullptr;
@@ -132,7 +133,8 @@ TEST_F(SellerTest, TheBodyStopsOnTheSellersBelt) {
 TEST_F(SellerTest, TheFanTurnsFiveDegreesAFrame) {
     Run(3 * kFrame);
     const Quat turned = seller->fan->transform().localRotation;
-    const Quat expected = glm::angleAxis(glm::radians(20.0f), Vec3(0, 0, 1));  // and the set-up frame
+    const Quat expected =
+        glm::angleAxis(glm::radians(20.0f), Vec3(0, 0, 1));  // and the set-up frame
     EXPECT_NEAR(std::abs(glm::dot(turned, expected)), 1.0f, 1e-6f);
 }
 

@@ -1,6 +1,5 @@
-#include "factory/CarProd_Spawner.h"
-
 #include "CarProdTestFloor.h"
+#include "factory/CarProd_Spawner.h"
 
 namespace tw {
 namespace {

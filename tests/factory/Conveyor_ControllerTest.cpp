@@ -1,6 +1,5 @@
-#include "factory/Conveyor_Controller.h"
-
 #include "CarProdTestFloor.h"
+#include "factory/Conveyor_Controller.h"
 #include "factory/FloorBoosts.h"
 
 namespace tw {

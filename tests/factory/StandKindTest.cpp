@@ -1,10 +1,9 @@
-#include "factory/StandKind.h"
-
 #include <memory>
 
 #include "CarProdTestFloor.h"
 #include "factory/Conveyor_Controller.h"
 #include "factory/StandController.h"
+#include "factory/StandKind.h"
 #include "factory/Stand_P0_Controller.h"
 #include "factory/Stand_P1_Controller.h"
 #include "factory/Stand_P2_Controller.h"

@@ -1,6 +1,5 @@
-#include "factory/Stand_P0_Controller.h"
-
 #include "CarProdTestFloor.h"
+#include "factory/Stand_P0_Controller.h"
 
 namespace tw {
 namespace {
