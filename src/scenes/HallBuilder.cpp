@@ -59,6 +59,8 @@ void HallBuilder::BuildOffice(MapController& map) {
         ScenePieces::Piece(scene_, "OfficeBubble", "office_bubble", Vec3(0.0f), 0.0f, &office);
     bubble.transform().localPosition = hall_.officeBubble;
     bubble.SetActive(false);
+    ScenePieces::Box(office, Vec3(0.0f, hall_.officeTapHalfExtents.y, 0.0f),
+                     hall_.officeTapHalfExtents * 2.0f, false);
     F_Office& component = office.AddComponent<F_Office>();
     component.dialogueBox = bubble;
     map.office = office;
@@ -78,6 +80,8 @@ void HallBuilder::BuildDoor(const SceneLayout::Door& door) {
     GameObject& right = ScenePieces::Piece(scene_, "DoorRight", "door", Vec3(0.0f), 0.0f, &root);
     left.transform().localPosition = door.leftClosed;
     right.transform().localPosition = door.rightClosed;
+    ScenePieces::Box(root, Vec3(0.0f, door.volumeHalfExtents.y, 0.0f), door.volumeHalfExtents * 2.0f,
+                     true);
     DoorController& doors = root.AddComponent<DoorController>();
     doors.door_left = left;
     doors.door_right = right;

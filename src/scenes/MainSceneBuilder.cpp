@@ -32,7 +32,8 @@ std::vector<Ref<T>> ListOf(const std::array<Ref<T>, N>& items) {
 MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
     return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
                             EconomyTables::Load(dataFolder + "/economy.json"),
-                            ParkingLayoutReader::Load(dataFolder));
+                            ParkingLayoutReader::Load(dataFolder),
+                            ClipLibrary::LoadFolder(dataFolder + "/anim"));
 }
 
 void MainSceneBuilder::Build(Scene& scene) const {
@@ -44,9 +45,9 @@ void MainSceneBuilder::Build(Scene& scene) const {
     HallBuilder hall(scene, layout_.hall);
     MapController& map = hall.Build();
     transporter.Build(map);
-    ProductionBuilder production(scene, layout_);
+    ProductionBuilder production(scene, layout_, clips_);
     production.Build(map);
-    StationsBuilder stations(scene, layout_);
+    StationsBuilder stations(scene, layout_, clips_);
     stations.Build();
     db.producers = ListOf(production.producers());
     db.entrances = ListOf(stations.entrances());

@@ -8,6 +8,7 @@
 // order too; the database and the save cycle come first.
 #include <string>
 
+#include "platform/anim/ClipLibrary.h"
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
 #include "state/EconomyTables.h"
@@ -18,9 +19,13 @@ class Scene;
 
 class MainSceneBuilder {
 public:
-    MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking)
-        : layout_(std::move(layout)), tables_(std::move(tables)), parking_(std::move(parking)) {}
-    // Reads data/scene/ and data/economy.json under the data folder.
+    MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
+                     ClipLibrary clips)
+        : layout_(std::move(layout)),
+          tables_(std::move(tables)),
+          parking_(std::move(parking)),
+          clips_(std::move(clips)) {}
+    // Reads data/scene/, data/economy.json and data/anim/ under the data folder.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     void Build(Scene& scene) const;
@@ -31,6 +36,7 @@ private:
     SceneLayout layout_;
     EconomyTables tables_;
     ParkingLayout parking_;
+    ClipLibrary clips_;
 };
 
 }  // namespace tw

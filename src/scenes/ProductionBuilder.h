@@ -12,6 +12,7 @@
 
 namespace tw {
 
+class ClipLibrary;
 class F_Producer;
 class GameObject;
 class MapController;
@@ -19,7 +20,8 @@ class Scene;
 
 class ProductionBuilder {
 public:
-    ProductionBuilder(Scene& scene, const SceneLayout& layout) : scene_(scene), layout_(layout) {}
+    ProductionBuilder(Scene& scene, const SceneLayout& layout, const ClipLibrary& clips)
+        : scene_(scene), layout_(layout), clips_(clips) {}
 
     void Build(MapController& map);
 
@@ -35,12 +37,13 @@ private:
     void BuildProducer(int p);
     GameObject& BuildStand(int p, int k, GameObject& producer);
     void BuildPress(GameObject& stand, int k);
-    void BuildStandParts(GameObject& stand, int kind);
+    void BuildStandParts(GameObject& stand, int kind, int line);
     void BuildSegment(const SceneLayout::Segment& segment);
     void BuildSeller(MapController& map);
 
     Scene& scene_;
     const SceneLayout& layout_;
+    const ClipLibrary& clips_;
     std::array<Ref<F_Producer>, SceneLayout::kProducers> producers_;
     std::array<Ref<GameObject>, SceneLayout::kProducers * SceneLayout::kLines> stands_;
     std::array<Ref<GameObject>, SceneLayout::kLines> spawnPoints_;

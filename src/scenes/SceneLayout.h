@@ -125,6 +125,7 @@ struct SceneLayout {
     };
     struct Booths {
         Vec3 cabinHalfExtents{0.5f};
+        Vec3 tapHalfExtents{0.5f};
         std::array<Booth, kBooths> entrances;
         std::array<Booth, kBooths> departures;
     };
@@ -148,7 +149,8 @@ struct SceneLayout {
         Vec3 parkingStartPoint{0.0f}, exitsPoint{0.0f};
         Vec3 parking_ground_exit{0.0f}, parking_bonus_entry{0.0f}, parking_bonus_exit{0.0f};
         Vec3 spawnPos_gold{0.0f};
-        float triggerRadius = 0.5f;
+        float triggerRadius = 0.5f;  // of the volumes at the parking start, exits point, ground exit
+        float triggerHeight = 0.5f;
     };
 
     struct Nav {
@@ -159,6 +161,12 @@ struct SceneLayout {
         std::vector<Box> obstacles;
         float beltHalfWidth = 0.5f;
         float overheadHeight = 2.0f;  // belts at least this high leave the floor free
+    };
+
+    struct Belts {
+        float volumeHalfWidth = 0.5f;
+        float volumeBelow = 0.3f;  // the volume reaches this far under the belt
+        float volumeAbove = 1.0f;  // and this far over it
     };
 
     struct Templates {
@@ -172,6 +180,7 @@ struct SceneLayout {
 
     Hall hall;
     std::array<Producer, kProducers> producers;
+    Belts belts;
     std::vector<Segment> segments;
     Stands stands;
     Seller seller;

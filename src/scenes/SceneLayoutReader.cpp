@@ -210,6 +210,9 @@ void SceneLayoutReader::ReadProducers(const JsonReader& root, SceneLayout& layou
 }
 
 void SceneLayoutReader::ReadSegments(const JsonReader& root, SceneLayout& layout) {
+    layout.belts.volumeHalfWidth = Positive(root["volumeHalfWidth"]);
+    layout.belts.volumeBelow = root["volumeBelow"].Float();
+    layout.belts.volumeAbove = Positive(root["volumeAbove"]);
     const JsonReader list = root["segments"];
     std::array<int, SceneLayout::kLines> feeders{};
     layout.segments = ReadList<Layout::Segment>(list, 0, [&](const JsonReader& r) {
@@ -284,6 +287,7 @@ void SceneLayoutReader::ReadSeller(const JsonReader& root, SceneLayout::Seller& 
 
 void SceneLayoutReader::ReadBooths(const JsonReader& root, SceneLayout::Booths& booths) {
     booths.cabinHalfExtents = V3(root["cabinHalfExtents"]);
+    booths.tapHalfExtents = V3(root["tapHalfExtents"]);
     ReadInto<Layout::Booth>(root["entrances"], booths.entrances, ReadBooth);
     ReadInto<Layout::Booth>(root["departures"], booths.departures, ReadBooth);
 }
@@ -303,6 +307,7 @@ void SceneLayoutReader::ReadPoints(const JsonReader& root, SceneLayout::Points& 
     points.parking_bonus_exit = V3(root["parking_bonus_exit"]);
     points.spawnPos_gold = V3(root["spawnPos_gold"]);
     points.triggerRadius = Positive(root["triggerRadius"]);
+    points.triggerHeight = root["triggerHeight"].Float();
 }
 
 void SceneLayoutReader::ReadNav(const JsonReader& root, SceneLayout::Nav& nav) {

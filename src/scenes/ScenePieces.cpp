@@ -1,5 +1,8 @@
 #include "scenes/ScenePieces.h"
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+
 namespace tw {
 
 GameObject& ScenePieces::Piece(Scene& scene, const std::string& name, const std::string& look,
@@ -21,6 +24,22 @@ GameObject& ScenePieces::LocalPoint(Scene& scene, const std::string& name, Vec3 
     GameObject& object = scene.CreateObject(name, &parent);
     object.transform().localPosition = local;
     return object;
+}
+
+BoxCollider& ScenePieces::Box(GameObject& object, Vec3 centre, Vec3 size, bool trigger) {
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    box.center = centre;
+    box.size = size;
+    box.isTrigger = trigger;
+    return box;
+}
+
+SphereCollider& ScenePieces::Sphere(GameObject& object, Vec3 centre, float radius, bool trigger) {
+    SphereCollider& sphere = object.AddComponent<SphereCollider>();
+    sphere.center = centre;
+    sphere.radius = radius;
+    sphere.isTrigger = trigger;
+    return sphere;
 }
 
 }  // namespace tw

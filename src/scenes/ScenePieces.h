@@ -9,6 +9,9 @@
 
 namespace tw {
 
+class BoxCollider;
+class SphereCollider;
+
 class ScenePieces {
 public:
     // A visible (or, with look "", invisible) object at a world position and yaw.
@@ -19,6 +22,11 @@ public:
     // An invisible point at a local position under the parent.
     static GameObject& LocalPoint(Scene& scene, const std::string& name, Vec3 local,
                                   GameObject& parent);
+    // Colliders in the object's own space. Volumes that watch for workers or
+    // bodies are triggers; workers, bodies and tap volumes are solid, so they
+    // never report contacts among themselves.
+    static BoxCollider& Box(GameObject& object, Vec3 centre, Vec3 size, bool trigger);
+    static SphereCollider& Sphere(GameObject& object, Vec3 centre, float radius, bool trigger);
     // A world position at y = 0, where workers walk.
     static Vec3 Ground(Vec3 position) { return Vec3(position.x, 0.0f, position.z); }
 };

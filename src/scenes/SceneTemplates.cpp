@@ -3,13 +3,16 @@
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Worker.h"
 #include "platform/nav/NavAgent.h"
+#include "scenes/ScenePieces.h"
 
 namespace tw {
 
 Template SceneTemplates::Worker(const SceneLayout::Templates& data, bool golden) {
-    static_cast<void>(data);
-    return [golden](GameObject& root) {
+    const float radius = data.workerColliderRadius;
+    const Vec3 centre = data.workerColliderCentre;
+    return [golden, radius, centre](GameObject& root) {
         root.tag = "worker";
+        ScenePieces::Sphere(root, centre, radius, false);
         GameObject& body = root.scene().CreateObject("Body", &root);
         body.look = golden ? "worker_golden" : "worker";
         NavAgent& agent = root.AddComponent<NavAgent>();
@@ -22,9 +25,12 @@ Template SceneTemplates::Worker(const SceneLayout::Templates& data, bool golden)
 
 Template SceneTemplates::CarBody(const SceneLayout::Templates& data) {
     const float speedRotate = data.speedRotate;
-    return [speedRotate](GameObject& root) {
+    const float radius = data.bodyColliderRadius;
+    const Vec3 centre = data.bodyColliderCentre;
+    return [speedRotate, radius, centre](GameObject& root) {
         root.tag = "car_prod";
         root.look = "car_body";
+        ScenePieces::Sphere(root, centre, radius, false);
         CarProd_Controller& body = root.AddComponent<CarProd_Controller>();
         body.speedRotate = speedRotate;
     };

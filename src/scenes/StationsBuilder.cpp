@@ -4,7 +4,9 @@
 #include "factory/F_Entrance.h"
 #include "factory/F_RestArea_0.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/ScenePieces.h"
 
 namespace tw {
@@ -54,18 +56,21 @@ void StationsBuilder::Build() {
 GameObject& StationsBuilder::BuildBooth(const std::string& name, const std::string& look,
                                         const SceneLayout::Booth& booth) {
     GameObject& root = ScenePieces::Piece(scene_, name, "", booth.pose);
+    const Vec3 tap = layout_.booths.tapHalfExtents;
+    ScenePieces::Box(root, Vec3(0.0f, tap.y, 0.0f), tap * 2.0f, false);
     ScenePieces::Piece(scene_, "lineTransform", "", booth.line, &root);
     ScenePieces::Piece(scene_, "mesh_cash", look, booth.cabin, booth.pose.yaw, &root);
     GameObject& sign =
         ScenePieces::Piece(scene_, "mesh_sign", "", booth.sign, booth.pose.yaw, &root);
     ScenePieces::LocalPoint(scene_, "text_sign", Vec3(0.0f), sign);
     ScenePieces::Piece(scene_, "mesh_closed", "booth_closed", booth.closed, booth.pose.yaw, &root);
+    ScenePieces::Piece(scene_, "gate", "", booth.closed, booth.pose.yaw, &root);
     ScenePieces::Piece(scene_, "progress_circle", "progress_ring", booth.progressRing, 0.0f, &root);
     ScenePieces::Piece(scene_, "icon_express", "icon_express", booth.expressIcon, 0.0f, &root)
         .SetActive(false);
     ScenePieces::Piece(scene_, "particle_finish", "", booth.line, &root)
         .AddComponent<ParticleEffect>();
-    root.AddComponent<Animator>();
+    root.AddComponent<Animator>(clips_.Get("booth"));
     return root;
 }
 
@@ -76,6 +81,8 @@ void StationsBuilder::BuildRestArea(int r) {
         ScenePieces::Piece(scene_, "objects", "rest_area", area.position, 0.0f, &root);
     F_RestArea_0& rest = root.AddComponent<F_RestArea_0>();
     rest.idx = r;
+    rest.collider = ScenePieces::Box(root, Vec3(0.0f, area.tapHalfExtents.y, 0.0f),
+                                     area.tapHalfExtents * 2.0f, false);
     rest.objects = objects;
     rest.sprite_add = ScenePieces::Piece(scene_, "sprite_add", "", area.marker, 0.0f, &root);
     for (int m = 0; m < SceneLayout::kMachines; ++m) {

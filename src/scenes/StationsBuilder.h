@@ -8,6 +8,8 @@
 
 namespace tw {
 
+class ClipLibrary;
+class ClipSet;
 class F_Departure;
 class F_Entrance;
 class F_RestArea_0;
@@ -16,7 +18,8 @@ class Scene;
 
 class StationsBuilder {
 public:
-    StationsBuilder(Scene& scene, const SceneLayout& layout) : scene_(scene), layout_(layout) {}
+    StationsBuilder(Scene& scene, const SceneLayout& layout, const ClipLibrary& clips)
+        : scene_(scene), layout_(layout), clips_(clips) {}
 
     void Build();
 
@@ -37,6 +40,7 @@ private:
 
     Scene& scene_;
     const SceneLayout& layout_;
+    const ClipLibrary& clips_;
     std::array<Ref<F_Entrance>, SceneLayout::kBooths> entrances_;
     std::array<Ref<F_Departure>, SceneLayout::kBooths> departures_;
     std::array<Ref<F_RestArea_0>, SceneLayout::kRestAreas> restAreas_;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/DoorController.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Scene.h"
 
 namespace tw {
@@ -26,7 +26,7 @@ protected:
     Collider& Visitor(const std::string& tag) {
         GameObject& visitor = scene.CreateObject("visitor");
         visitor.tag = tag;
-        return visitor.AddComponent<Collider>();
+        return visitor.AddComponent<SphereCollider>();
     }
 
     // Steps until `frame`, letting the visitors enter at their frames.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Entrance.h"
@@ -29,16 +30,17 @@ protected:
     Scene scene{SceneSettings{"MainScene", 7}};
 };
 
-TEST_F(MainSceneBuilderTest, FirstBodyOfPressLineZeroWaitsAtItsSpawner) {
+// The scene provides the first body: it rides its feeder into the press of line 0.
+TEST_F(MainSceneBuilderTest, FirstBodyOfPressLineZeroRidesIntoItsPress) {
     const std::vector<GameObject*> bodies = scene.FindWithTag("car_prod");
     ASSERT_EQ(bodies.size(), 1u);
     const CarProd_Controller* body = bodies[0]->GetComponent<CarProd_Controller>();
     EXPECT_EQ(body->lvl, 0);
     EXPECT_EQ(body->startIdx, 0);
-    EXPECT_EQ(bodies[0]->look, "car_body");
-    const Vec3 spawner = builder.layout().producers[0].lines[0].spawner;
-    EXPECT_NEAR(bodies[0]->transform().Position().x, spawner.x, 1e-4);
-    EXPECT_NEAR(bodies[0]->transform().Position().z, spawner.z, 1e-4);
+    const StandController& press = *DataBase::Instance()->producers[0]->stands[0];
+    for (int frame = 0; frame < 120 && !press.hasPart; ++frame) scene.Step(1.0f / 60);
+    EXPECT_TRUE(press.hasPart);
+    EXPECT_EQ(body->state, CarProd_Controller::State::producing);
 }
 
 TEST_F(MainSceneBuilderTest, OnlyProducerZeroAndFirstLinesAreShown) {
@@ -118,42 +120,17 @@ TEST_F(MainSceneBuilderTest, EveryWorkerDestinationIsReachableFromTheDoor) {
 }
 
 TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
-    std::set<std::string> known = {"",
-                                   "hall_floor",
-                                   "hall_wall",
-                                   "walkway",
-                                   "office",
-                                   "office_bubble",
-                                   "door",
-                                   "conveyor",
-                                   "car_body",
-                                   "spawner",
-                                   "seller",
-                                   "seller_fan",
-                                   "booth_entrance",
-                                   "booth_departure",
-                                   "booth_closed",
-                                   "rest_area",
-                                   "vending_machine",
-                                   "progress_ring",
-                                   "icon_express",
-                                   "worker",
-                                   "worker_golden",
-                                   "emoji_happy",
-                                   "emoji_sad",
-                                   "emoji_satisfied",
-                                   "scenery_tree",
-                                   "scenery_crate",
-                                   "parking_point",
-                                   "parking_row",
-                                   "parking_ramp",
-                                   "parking_sign",
-                                   "barrier",
-                                   "barrier_arm",
-                                   "car_0",
-                                   "car_1",
-                                   "car_2",
-                                   "car_3"};
+    // The looks the desktop client draws; "" is drawn by nothing.
+    const char* const looks =
+        " hall_floor hall_wall walkway office office_bubble door conveyor car_body car_chassis"
+        " car_part_wheels car_part_frame car_part_engine car_part_seats car_part_mask spawner"
+        " spawner_gold seller seller_fan booth_entrance booth_departure booth_closed rest_area"
+        " vending_machine progress_ring icon_express worker worker_golden emoji_happy emoji_sad"
+        " emoji_satisfied scenery_tree scenery_crate parking_point parking_row parking_ramp"
+        " parking_sign barrier barrier_arm car_0 car_1 car_2 car_3";
+    std::set<std::string> known = {""};
+    std::istringstream words(looks);
+    for (std::string look; words >> look;) known.insert(look);
     for (int p = 0; p < 9; ++p) {
         known.insert("producer_" + std::to_string(p));
         known.insert("stand_" + std::to_string(p));
