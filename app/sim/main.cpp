@@ -1,13 +1,84 @@
+// torqueworks-sim: the game headless and as fast as the CPU allows.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 #include "GameVersion.h"
+#include "ProgressBar.h"
+#include "SimReport.h"
+#include "SimSession.h"
+#include "platform/core/DataError.h"
+#include "platform/services/SaveStoreError.h"
+
+namespace {
+
+constexpr int kBadOptions = 2;
+constexpr int kFailed = 1;
+
+void Describe(CLI::App& app, tw::SimOptions& options) {
+    app.add_option("--save-dir", options.saveDir,
+                   "Keep the game in this folder: load its save at the start and save as the "
+                   "game does (every 30 s and on quit). Without it a new game runs in memory "
+                   "and nothing is stored.")
+        ->type_name("DIR");
+    app.add_option("--workers", options.workers,
+                   "Keep N workers in the factory: whenever fewer are inside, the extra-workers "
+                   "reward sends more from the bonus entry (default 0)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    std::string preset = "new";
+    app.add_option_function<std::string>(
+           "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
+           "new: the factory as a new game finds it (default); full: nine producers with four "
+           "lines at high levels, every booth open and every rest area with four machines")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"new", "full"}));
+    app.add_option("--hours", options.hours, "Hours of game time to run, at 60 frames a second "
+                                             "(default 1)")
+        ->type_name("H")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers (default 1)")
+        ->type_name("S");
+}
+
+int Run(const tw::SimOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    tw::SimSession session(options);
+    tw::ProgressBar bar(stdout, session.TotalFrames());
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    session.Run([&](std::int64_t done) {
+        if (terminal) bar.Show(done);
+    });
+    if (terminal) bar.Finish();
+    session.Quit();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    tw::SimReport::Print(std::cout, session, wall.count());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"torqueworks-sim: the factory game, headless and as fast as the CPU allows"};
     app.set_version_flag("--version", tw::GameVersion());
-    CLI11_PARSE(app, argc, argv);
-    std::printf("torqueworks-sim %s\n", tw::GameVersion());
-    return 0;
+    tw::SimOptions options;
+    Describe(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
+        return kBadOptions;
+    }
+    try {
+        return Run(options);
+    } catch (const tw::DataError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\n";
+    } catch (const tw::SaveStoreError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\n";
+    }
+    return kFailed;
 }

@@ -1,0 +1,24 @@
+#include "ProgressBar.h"
+
+#include <string>
+
+namespace tw {
+
+void ProgressBar::Show(std::int64_t done) {
+    constexpr int kWidth = 40;
+    const int percent = total_ > 0 ? static_cast<int>(done * 100 / total_) : 100;
+    if (percent == shown_) return;
+    shown_ = percent;
+    const int filled = percent * kWidth / 100;
+    const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
+                            std::string(static_cast<std::size_t>(kWidth - filled), '.');
+    std::fprintf(out_, "\r[%s] %3d%%", bar.c_str(), percent);
+    std::fflush(out_);
+}
+
+void ProgressBar::Finish() {
+    std::fprintf(out_, "\r%*s\r", 48, "");
+    std::fflush(out_);
+}
+
+}  // namespace tw

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+// What one run of the headless program plays.
+struct SimOptions {
+    std::string saveDir;  // empty: a new game kept in memory only
+    int workers = 0;      // bonus workers kept in the factory
+    bool fullPreset = false;
+    double hours = 1.0;  // of game time
+    std::uint64_t seed = 1;
+    float frameTime = 1.0f / 60.0f;
+};
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+#include "factory/CarProd_Controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/DataBase.h"
+
+namespace tw {
+
+CarProd_Controller* CarProd_Controller::Of(GameObject& object) {
+    return object.CompareTag(kTag) ? object.GetComponent<CarProd_Controller>() : nullptr;
+}
+
+void CarProd_Controller::Awake() {
+    if (!meshFilter) meshFilter = gameObject();
+    startpoint = transform().Position();
+}
+
+void CarProd_Controller::Start() { dataBase = DataBase::Instance(); }
+
+GameObject& CarProd_Controller::MeshObject() {
+    GameObject* mesh = meshFilter.Get();
+    return mesh != nullptr ? *mesh : gameObject();
+}
+
+void CarProd_Controller::ChangeMeshToChassis() { MeshObject().look = mesh_chassis; }
+
+// Only a separate mesh object below the body moves; the body itself stays put.
+void CarProd_Controller::SetMeshPos() {
+    GameObject& mesh = MeshObject();
+    if (&mesh != &gameObject()) mesh.transform().localPosition = Vec3(0.0f);
+}
+
+void CarProd_Controller::DeleteEngine() {
+    if (GameObject* part = engine.Get()) scene().Destroy(*part);
+    engine = nullptr;
+}
+
+void CarProd_Controller::RandomColor() {
+    const DataBase* db = dataBase.Get();
+    const int colours = db != nullptr && !db->materials_carProd.empty()
+                            ? static_cast<int>(db->materials_carProd.size())
+                            : kColors;
+    color = scene().random().Range(0, colours);
+}
+
+void CarProd_Controller::SetColors() { painted = true; }
+
+void CarProd_Controller::Update() {
+    const Vec3 position = transform().Position();
+    if (state == State::moving) TurnTowardTravel(position);
+    startpoint = position;
+}
+
+void CarProd_Controller::TurnTowardTravel(Vec3 position) {
+    moveHorizontal = position.x - startpoint.x;
+    moveVertical = position.z - startpoint.z;
+    if (moveHorizontal == 0.0f && moveVertical == 0.0f) return;
+    const Quat facing = glm::angleAxis(std::atan2(moveHorizontal, moveVertical), Vec3(0, 1, 0));
+    const Quat current = transform().Rotation();
+    const float cosHalf = std::min(1.0f, std::abs(glm::dot(current, facing)));
+    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    const float step = speedRotate * scene().time().deltaTime;
+    if (angle <= step) {
+        transform().SetRotation(facing);
+    } else {
+        transform().SetRotation(glm::slerp(current, facing, step / angle));
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,104 @@
+#pragma once
+// Values the floor reads from systems that arrive later (boosters, rewarded
+// videos, prestige, elite store, tutorial, touch input, HUD, panels,
+// localisation). Until a system exists its value is neutral (no booster,
+// factors of 1, tutorial finished, nothing shown); each value has one function
+// here so the system replaces one place, not its callers.
+#include <string>
+
+#include "platform/core/Delegate.h"
+#include "ui/UI_Panel_Tutorial.h"
+
+namespace tw {
+
+// Step of the first-time tutorial; -2 means finished (also without a tutorial).
+inline int TutorialStartStep() {
+    const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
+    return tutorial != nullptr ? tutorial->tutorialStep_start : -2;
+}
+inline void IncrementTutorialStepStart() {
+    if (UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) {
+        tutorial->IncrementTutorialStep_start();
+    }
+}
+
+// Boosters: CountProfitFromBooster("producer", 0 / 1, idx), the income and
+// discount fractions; booster_producer_express_profitStep and _lvl[idx].
+inline float ProducerIncomeFraction(int /*idx*/) { return 0.0f; }
+inline float ProducerDiscountFraction(int /*idx*/) { return 0.0f; }
+inline float ProducerExpressProfitStep() { return 0.05f; }
+inline int ProducerExpressLvl(int /*idx*/) { return 0; }
+
+// Parking boosters: CountProfitFromBooster("parking", 0, 0), the discount
+// fraction; booster_parking_express_profitStep and booster_parking_express_lvl.
+inline float ParkingDiscountFraction() { return 0.0f; }
+inline float ParkingExpressProfitStep() { return 0.05f; }
+inline int ParkingExpressLvl() { return 0; }
+
+// Rewarded-video boosts: multiplier_rev_x2_ad, multiplier_producer_speed,
+// multiplier_entrance_speed, multiplier_departure_speed, and their broadcasts.
+inline int RevenueMultiplier() { return 1; }
+inline int ProducerSpeedMultiplier() { return 1; }
+inline int EntranceSpeedMultiplier() { return 1; }
+inline int DepartureSpeedMultiplier() { return 1; }
+inline Delegate& AdX2Event() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdProducersEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdEntrancesEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& AdDeparturesEvent() {
+    static Delegate event;
+    return event;
+}
+
+// Elite store: lvl_booster_Entry_0, lvl_booster_Exit_0 and their notifications.
+inline int EliteEntryLvl() { return 0; }
+inline int EliteExitLvl() { return 0; }
+inline Delegate& ReloadEntrySpeedEvent() {
+    static Delegate event;
+    return event;
+}
+inline Delegate& ReloadExitSpeedEvent() {
+    static Delegate event;
+    return event;
+}
+
+// Elite store: lvl_booster_Conveyor and its notification.
+inline int EliteConveyorLvl() { return 0; }
+inline Delegate& ReloadConveyorSpeedEvent() {
+    static Delegate event;
+    return event;
+}
+
+inline double PrestigeMultiplier() { return 1.0; }
+// PrestigeController's prestigeLvl; the car model of the stands follows it.
+inline int PrestigeLvl() { return 0; }
+
+// A tap on a building does not count: a drag, the pointer over an interface
+// element, or a full-screen panel open.
+inline bool TapBlocked() { return false; }
+
+// HUD boost buttons.
+inline void ActivateProducersbutton() {}
+inline void ActivateEntrancesbutton() {}
+inline void ActivateDeparturesbutton() {}
+
+// Window manager: the panels a tap on a building opens.
+inline void OpenProducerPanel(int /*idx*/) {}
+inline void OpenEntrancePanel(int /*idx*/) {}
+inline void OpenDeparturePanel(int /*idx*/) {}
+inline void OpenRestAreaPanel(int /*idx*/) {}
+inline void OpenParkingPanel() {}
+inline void OpenOfficePanel() {}
+
+// The translation of a text key; the key itself while no table is loaded.
+inline std::string TranslatedText(const std::string& key) { return key; }
+
+}  // namespace tw

@@ -1,0 +1,13 @@
+#include "parking/Parking_Sign.h"
+
+#include "factory/FloorBoosts.h"
+
+namespace tw {
+
+void Parking_Sign::OnTap() {
+    if (uiTouched || TapBlocked()) return;
+    const int step = TutorialStartStep();
+    if (step == -2 || step == kTutorialStep) OpenParkingPanel();
+}
+
+}  // namespace tw

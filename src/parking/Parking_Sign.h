@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+// The parking sign: a tap opens the parking panel once the start tutorial is
+// over (or at the step that asks for it).
+class Parking_Sign : public Component {
+public:
+    static constexpr int kTutorialStep = 17;
+
+    bool uiTouched = false;
+
+    void OnTap() override;
+};
+
+}  // namespace tw

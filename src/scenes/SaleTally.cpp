@@ -1,0 +1,23 @@
+#include "scenes/SaleTally.h"
+
+#include "factory/CarProd_Controller.h"
+#include "factory/CarProd_Seller.h"
+#include "factory/F_Office.h"
+
+namespace tw {
+
+void SaleTally::OnEnable() { CarProd_Seller::sellProd.Subscribe(this, [this] { Count(); }); }
+
+void SaleTally::OnDisable() { CarProd_Seller::sellProd.Unsubscribe(this); }
+
+void SaleTally::Count() {
+    const CarProd_Seller* s = seller.Get();
+    if (s == nullptr) return;
+    ++sold;
+    value += s->currentValue;
+    const CarProd_Controller* body = s->currentCarProd.Get();
+    const F_Office* office = F_Office::Instance();
+    if (body != nullptr && office != nullptr && body->lvl >= office->buildedProducersInt) ++complete;
+}
+
+}  // namespace tw

@@ -1,0 +1,336 @@
+#include "scenes/SceneLayoutReader.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "factory/MapController.h"
+#include "platform/core/JsonReader.h"
+
+namespace tw {
+
+namespace {
+
+using Layout = SceneLayout;
+
+Vec3 V3(const JsonReader& r) {
+    const std::vector<double> v = r.Numbers(3);
+    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+}
+
+Vec2 V2(const JsonReader& r) {
+    const std::vector<double> v = r.Numbers(2);
+    return Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
+}
+
+Layout::Pose ReadPose(const JsonReader& r) { return {V3(r["pos"]), r["yaw"].Float()}; }
+
+Layout::Box ReadBox(const JsonReader& r) {
+    return {V3(r["centre"]), V3(r["halfExtents"]), r.Has("yaw") ? r["yaw"].Float() : 0.0f};
+}
+
+void RequireSize(const JsonReader& r, std::size_t count) {
+    const std::size_t n = r.Size();
+    if (n != count) {
+        r.Fail("expected " + std::to_string(count) + " entries, found " + std::to_string(n));
+    }
+}
+
+// Reads a list of exactly `count` entries (any length when count is 0).
+template <class T>
+std::vector<T> ReadList(const JsonReader& r, std::size_t count,
+                        const std::function<T(const JsonReader&)>& read) {
+    if (count != 0) RequireSize(r, count);
+    std::vector<T> out;
+    for (std::size_t i = 0; i < r.Size(); ++i) out.push_back(read(r[i]));
+    return out;
+}
+
+template <class T, std::size_t N>
+void ReadInto(const JsonReader& r, std::array<T, N>& out,
+              const std::function<T(const JsonReader&)>& read) {
+    const std::vector<T> items = ReadList<T>(r, N, read);
+    std::copy(items.begin(), items.end(), out.begin());
+}
+
+void RequireNames(const JsonReader& r, const std::vector<std::string>& required) {
+    const std::vector<std::string> keys = r.Keys();
+    for (const std::string& name : required) {
+        if (!r.Has(name)) r[name];  // throws "missing" naming the field
+    }
+    for (const std::string& key : keys) {
+        if (std::find(required.begin(), required.end(), key) == required.end()) {
+            r[key].Fail("not a known name");
+        }
+    }
+}
+
+Layout::Placement ReadPlacement(const JsonReader& r, bool withScale) {
+    return {V3(r["pos"]), withScale ? V3(r["scale"]) : Vec3(1.0f)};
+}
+
+// Floors and walkways take the preset's scale; the other presets only its position.
+bool PresetHasScale(const std::string& name) {
+    return name.rfind("tr_floor_", 0) == 0 || name.find("walkPath") != std::string::npos;
+}
+
+std::vector<Layout::NamedPlacement> ReadNamed(const JsonReader& r,
+                                              const std::vector<std::string>& names,
+                                              bool (*hasScale)(const std::string&)) {
+    RequireNames(r, names);
+    std::vector<Layout::NamedPlacement> out;
+    for (const std::string& name : names)
+        out.push_back({name, ReadPlacement(r[name], hasScale(name))});
+    return out;
+}
+
+bool AlwaysScaled(const std::string&) { return true; }
+
+const std::vector<std::string> kWalls = {"wall_left", "wall_right", "wall_back", "wall_front_l",
+                                         "wall_front_r"};
+const std::vector<std::string> kWalkways = {"walkPath_front", "walkPath_right", "walkPath_left",
+                                            "walkPath_back", "walkPath_front_left"};
+
+Layout::Door ReadDoor(const JsonReader& r) {
+    Layout::Door door;
+    door.name = r["name"].String();
+    door.pose = ReadPose(r);
+    door.speed = r["speed"].Float();
+    door.volumeHalfExtents = V3(r["volumeHalfExtents"]);
+    door.leftClosed = V3(r["left"]["closed"]);
+    door.leftOpen = V3(r["left"]["open"]);
+    door.rightClosed = V3(r["right"]["closed"]);
+    door.rightOpen = V3(r["right"]["open"]);
+    return door;
+}
+
+Layout::Line ReadLine(const JsonReader& r, bool withSpawner) {
+    Layout::Line line;
+    line.workSpot = ReadPose(r["workSpot"]);
+    line.stand = ReadPose(r["stand"]);
+    line.progressRing = V3(r["progressRing"]);
+    line.expressIcon = V3(r["expressIcon"]);
+    if (withSpawner) line.spawner = V3(r["spawner"]);
+    return line;
+}
+
+Layout::StandPart ReadPart(const JsonReader& r) {
+    return {r["name"].String(), r.Has("parent") ? r["parent"].String() : std::string(),
+            V3(r["pos"])};
+}
+
+Layout::Booth ReadBooth(const JsonReader& r) {
+    Layout::Booth booth;
+    booth.pose = ReadPose(r);
+    booth.line = ReadPose(r["line"]);
+    booth.cabin = V3(r["cabin"]);
+    booth.sign = V3(r["sign"]);
+    booth.closed = V3(r["closed"]);
+    booth.progressRing = V3(r["progressRing"]);
+    booth.expressIcon = V3(r["expressIcon"]);
+    return booth;
+}
+
+Layout::RestArea ReadRestArea(const JsonReader& r) {
+    Layout::RestArea area;
+    area.position = V3(r["pos"]);
+    area.marker = V3(r["marker"]);
+    area.tapHalfExtents = V3(r["tapHalfExtents"]);
+    ReadInto<Layout::Pose>(r["machines"], area.machines, ReadPose);
+    ReadInto<Layout::Pose>(r["spots"], area.spots, ReadPose);
+    ReadInto<Vec3>(r["progressRings"], area.progressRings, V3);
+    return area;
+}
+
+// Idle points are looked up by producer within its group: 2, 3, 2 and 2 of them.
+constexpr std::size_t kIdlePoints[] = {2, 3, 2, 2};
+
+void ReadPointLists(const JsonReader& r, std::array<std::vector<Vec3>, 4>& lists,
+                    const std::size_t* minimum) {
+    RequireSize(r, lists.size());
+    for (std::size_t g = 0; g < lists.size(); ++g) {
+        lists[g] = ReadList<Vec3>(r[g], 0, V3);
+        const std::size_t need = minimum != nullptr ? minimum[g] : 1;
+        if (lists[g].size() < need)
+            r[g].Fail("expected at least " + std::to_string(need) + " points");
+    }
+}
+
+float Positive(const JsonReader& r) {
+    const float v = r.Float();
+    if (v <= 0.0f) r.Fail("expected a positive number");
+    return v;
+}
+
+}  // namespace
+
+SceneLayout SceneLayoutReader::Load(const std::string& folder) {
+    const auto file = [&](const char* name) { return JsonReader::Load(folder + "/" + name); };
+    SceneLayout layout;
+    ReadHall(file("hall.json"), layout.hall);
+    ReadProducers(file("producers.json"), layout);
+    ReadSegments(file("conveyors.json"), layout);
+    ReadStands(file("stands.json"), layout.stands);
+    ReadSeller(file("seller.json"), layout.seller);
+    ReadBooths(file("booths.json"), layout.booths);
+    ReadRestAreas(file("rest_areas.json"), layout.restAreas);
+    ReadPoints(file("points.json"), layout.points);
+    ReadNav(file("nav.json"), layout.nav);
+    ReadTemplates(file("templates.json"), layout.templates);
+    return layout;
+}
+
+void SceneLayoutReader::ReadHall(const JsonReader& root, SceneLayout::Hall& hall) {
+    const JsonReader walls = root["walls"];
+    RequireNames(walls, kWalls);
+    for (const std::string& name : kWalls) hall.walls.push_back({name, V3(walls[name]["rot"])});
+    hall.wallHeight = root["wallHeight"].Float();
+    hall.walkways = ReadNamed(root["walkways"], kWalkways, AlwaysScaled);
+    hall.presets = ReadNamed(root["presets"], MapController::PresetNames(), PresetHasScale);
+    hall.officeBubble = V3(root["office"]["bubble"]);
+    hall.officeTapHalfExtents = V3(root["office"]["tapHalfExtents"]);
+    hall.scenery = ReadList<Layout::Scenery>(
+        root["scenery"], SceneLayout::kSceneryElements, [](const JsonReader& r) {
+            return Layout::Scenery{r["look"].String(), ReadPose(r)};
+        });
+    hall.doors = ReadList<Layout::Door>(root["doors"], 0, ReadDoor);
+}
+
+void SceneLayoutReader::ReadProducers(const JsonReader& root, SceneLayout& layout) {
+    const JsonReader list = root["producers"];
+    RequireSize(list, SceneLayout::kProducers);
+    for (int p = 0; p < SceneLayout::kProducers; ++p) {
+        const JsonReader r = list[static_cast<std::size_t>(p)];
+        SceneLayout::Producer& producer = layout.producers[static_cast<std::size_t>(p)];
+        producer.name = r["name"].String();
+        producer.buildingPosition = V3(r["building"]["pos"]);
+        producer.buildingSize = V2(r["building"]["size"]);
+        ReadInto<Layout::Line>(r["lines"], producer.lines,
+                               [p](const JsonReader& line) { return ReadLine(line, p == 0); });
+    }
+}
+
+void SceneLayoutReader::ReadSegments(const JsonReader& root, SceneLayout& layout) {
+    layout.belts.volumeHalfWidth = Positive(root["volumeHalfWidth"]);
+    layout.belts.volumeBelow = root["volumeBelow"].Float();
+    layout.belts.volumeAbove = Positive(root["volumeAbove"]);
+    const JsonReader list = root["segments"];
+    std::array<int, SceneLayout::kLines> feeders{};
+    layout.segments = ReadList<Layout::Segment>(list, 0, [&](const JsonReader& r) {
+        Layout::Segment s{r["name"].String(), r["producer"].Int(), r["line"].Int(),
+                          V3(r["start"]),     V3(r["end"]),        V2(r["margins"])};
+        if (s.producer < 0 || s.producer >= SceneLayout::kProducers)
+            r["producer"].Fail("out of range");
+        if (s.line < -1 || s.line >= SceneLayout::kLines || (s.line >= 0 && s.producer != 0)) {
+            r["line"].Fail("expected -1, or a line of producer 0");
+        }
+        if (glm::distance(s.start, s.end) < 0.1f) r["end"].Fail("the segment has no length");
+        if (s.line >= 0) feeders[static_cast<std::size_t>(s.line)] += 1;
+        return s;
+    });
+    for (int k = 0; k < SceneLayout::kLines; ++k) {
+        if (feeders[static_cast<std::size_t>(k)] != 1) {
+            list.Fail("expected one feeder segment for line " + std::to_string(k) +
+                      " of producer 0");
+        }
+    }
+}
+
+void SceneLayoutReader::ReadStands(const JsonReader& root, SceneLayout::Stands& stands) {
+    stands.triggerCentre = V3(root["triggerCentre"]);
+    stands.triggerHalfExtents = V3(root["triggerHalfExtents"]);
+    stands.footprint = ReadBox(root["footprint"]);
+    const JsonReader p = root["press"];
+    SceneLayout::Press& press = stands.press;
+    press.triggerHalfExtents = V3(p["triggerHalfExtents"]);
+    press.footprint = ReadBox(p["footprint"]);
+    press.moveProdSpeed = Positive(p["moveProdSpeed"]);
+    press.movePressSpeed = Positive(p["movePressSpeed"]);
+    press.movePressBackFrontSpeed = Positive(p["movePressBackFrontSpeed"]);
+    press.pos_0 = V3(p["pos_0"]);
+    press.pos_1 = V3(p["pos_1"]);
+    press.press_pos_0 = V3(p["press_pos_0"]);
+    press.press_pos_1 = V3(p["press_pos_1"]);
+    press.press_front_pos_0 = V3(p["press_front_pos_0"]);
+    press.press_front_pos_1 = V3(p["press_front_pos_1"]);
+    press.press_back_pos_0 = V3(p["press_back_pos_0"]);
+    press.press_back_pos_1 = V3(p["press_back_pos_1"]);
+    press.spawnerInst = V3(p["spawnerInst"]);
+    const JsonReader kinds = root["kinds"];
+    std::array<bool, SceneLayout::kProducers> seen{};
+    for (std::size_t i = 0; i < kinds.Size(); ++i) {
+        const int kind = kinds[i]["kind"].Int();
+        if (kind < 1 || kind >= SceneLayout::kProducers || seen[static_cast<std::size_t>(kind)]) {
+            kinds[i]["kind"].Fail("expected each kind 1..8 once");
+        }
+        seen[static_cast<std::size_t>(kind)] = true;
+        stands.parts[static_cast<std::size_t>(kind)] =
+            ReadList<Layout::StandPart>(kinds[i]["parts"], 0, ReadPart);
+    }
+    if (std::count(seen.begin() + 1, seen.end(), true) != SceneLayout::kProducers - 1) {
+        kinds.Fail("expected each kind 1..8 once");
+    }
+}
+
+void SceneLayoutReader::ReadSeller(const JsonReader& root, SceneLayout::Seller& seller) {
+    ReadInto<Layout::Pose>(root["places"], seller.places, ReadPose);
+    ReadInto<Vec3>(root["labelAnchors"], seller.labelAnchors, V3);
+    seller.valueLabels = root["valueLabels"].Int();
+    if (seller.valueLabels < 1) root["valueLabels"].Fail("expected at least one label");
+    seller.valueLabelOffset = V3(root["valueLabelOffset"]);
+    seller.triggerCentre = V3(root["triggerCentre"]);
+    seller.triggerHalfExtents = V3(root["triggerHalfExtents"]);
+    seller.conveyorStart = V3(root["conveyorStart"]);
+    seller.conveyorEnd = V3(root["conveyorEnd"]);
+    seller.mesh = V3(root["mesh"]);
+    seller.fan = V3(root["fan"]);
+}
+
+void SceneLayoutReader::ReadBooths(const JsonReader& root, SceneLayout::Booths& booths) {
+    booths.cabinHalfExtents = V3(root["cabinHalfExtents"]);
+    booths.tapHalfExtents = V3(root["tapHalfExtents"]);
+    ReadInto<Layout::Booth>(root["entrances"], booths.entrances, ReadBooth);
+    ReadInto<Layout::Booth>(root["departures"], booths.departures, ReadBooth);
+}
+
+void SceneLayoutReader::ReadRestAreas(const JsonReader& root, SceneLayout::RestAreas& areas) {
+    areas.machineHalfExtents = V3(root["machineHalfExtents"]);
+    ReadInto<Layout::RestArea>(root["areas"], areas.areas, ReadRestArea);
+}
+
+void SceneLayoutReader::ReadPoints(const JsonReader& root, SceneLayout::Points& points) {
+    ReadPointLists(root["workers_idlepoint"], points.workers_idlepoint, kIdlePoints);
+    ReadPointLists(root["workers_staypoint"], points.workers_staypoint, nullptr);
+    points.parkingStartPoint = V3(root["parkingStartPoint"]);
+    points.exitsPoint = V3(root["exitsPoint"]);
+    points.parking_ground_exit = V3(root["parking_ground_exit"]);
+    points.parking_bonus_entry = V3(root["parking_bonus_entry"]);
+    points.parking_bonus_exit = V3(root["parking_bonus_exit"]);
+    points.spawnPos_gold = V3(root["spawnPos_gold"]);
+    points.triggerRadius = Positive(root["triggerRadius"]);
+    points.triggerHeight = root["triggerHeight"].Float();
+}
+
+void SceneLayoutReader::ReadNav(const JsonReader& root, SceneLayout::Nav& nav) {
+    nav.boundsMin = V2(root["boundsMin"]);
+    nav.boundsMax = V2(root["boundsMax"]);
+    if (nav.boundsMax.x <= nav.boundsMin.x || nav.boundsMax.y <= nav.boundsMin.y) {
+        root["boundsMax"].Fail("expected to lie beyond boundsMin");
+    }
+    nav.cellSize = Positive(root["cellSize"]);
+    nav.agentRadius = root["agentRadius"].Float();
+    nav.walkable = ReadList<Layout::Box>(root["walkable"], 0, ReadBox);
+    nav.obstacles = ReadList<Layout::Box>(root["obstacles"], 0, ReadBox);
+    nav.beltHalfWidth = Positive(root["beltHalfWidth"]);
+    nav.overheadHeight = Positive(root["overheadHeight"]);
+}
+
+void SceneLayoutReader::ReadTemplates(const JsonReader& root, SceneLayout::Templates& templates) {
+    templates.workerColliderRadius = Positive(root["worker"]["colliderRadius"]);
+    templates.workerColliderCentre = V3(root["worker"]["colliderCentre"]);
+    templates.bodyColliderRadius = Positive(root["carBody"]["colliderRadius"]);
+    templates.bodyColliderCentre = V3(root["carBody"]["colliderCentre"]);
+    templates.speedRotate = Positive(root["carBody"]["speedRotate"]);
+    templates.emojiSpawnHeight = root["emojiSpawnHeight"].Float();
+}
+
+}  // namespace tw
