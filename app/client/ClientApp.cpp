@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <stdexcept>
 
-#include "PreviewScene.h"
 #include "ScreenCapture.h"
 #include "SdlInput.h"
 #include "looks/Looks.h"
@@ -25,8 +22,8 @@ constexpr double kMaxCatchUp = 0.25;
 
 // Names the language panel shows in their own scripts; the atlas must hold their glyphs.
 const std::vector<std::string> kFontTexts{
-    "English", "Polski", "Deutsch", "简体中文", "中國傳統的", "Español", "Portugal (brasil)",
-    "Français", "Italiano", "Pусский", "한국의", "日本"};
+    "English",           "Polski",   "Deutsch",  "简体中文", "中國傳統的", "Español",
+    "Portugal (brasil)", "Français", "Italiano", "Pусский",  "한국의",     "日本"};
 
 WindowSettings WindowSettingsOf(const ClientOptions& options) {
     WindowSettings settings;
@@ -54,15 +51,8 @@ float ChooseRenderScale(float asked, glm::ivec2 drawable, bool softwareGl) {
     return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
 }
 
-double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
-
-void PrepareSaveDir(const std::string& dir) {
-    if (dir.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error || !std::filesystem::is_directory(dir)) {
-        throw std::runtime_error("cannot use '" + dir + "' as the save folder");
-    }
+double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -77,25 +67,23 @@ ClientApp::ClientApp(const ClientOptions& options)
       renderer_(meshes_, !softwareGl_),
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
-      scene_(std::make_unique<Scene>(SceneSettings{"PreviewScene", options.seed})) {
-    PrepareSaveDir(options.saveDir);
+      game_(options, Vec2(window_.drawableSize())) {
     renderer_.SetShadows(options.shadows);
     if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
         LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
     }
     overlay_.SetVisible(options.devOverlay);
-    PreviewScene::Build(*scene_);
     audio_.PlayMusic(0);
 }
 
-ClientApp::~ClientApp() { scene_->TearDown(); }
+ClientApp::~ClientApp() = default;
 
 int ClientApp::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedFrames = options_.frames > 0;
     for (int frame = 0; !fixedFrames || frame < options_.frames; ++frame) {
         if (!PollEvents()) {
-            scene_->NotifyQuit();
+            game_.scene().NotifyQuit();
             return 0;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -109,13 +97,15 @@ int ClientApp::Run() {
         DrawFrame();
         if (fixedFrames) glFinish();  // time what the GPU did, not what it queued
         if (fixedFrames && frame + 1 == options_.frames && !options_.screenshotPath.empty()) {
-            const std::string error = WriteScreenshot(options_.screenshotPath, window_.drawableSize());
+            const std::string error =
+                WriteScreenshot(options_.screenshotPath, window_.drawableSize());
             if (!error.empty()) {
                 std::fprintf(stderr, "torqueworks: %s\n", error.c_str());
                 return 1;
             }
         }
         window_.Swap();
+        game_.AdvanceLoad();
         const double frameSeconds = Seconds(SDL_GetPerformanceCounter() - now);
         if (frame == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
         figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
@@ -125,13 +115,13 @@ int ClientApp::Run() {
         }
     }
     PrintTiming();
-    scene_->NotifyQuit();
+    game_.scene().NotifyQuit();
     return 0;
 }
 
 bool ClientApp::PollEvents() {
     SDL_Event event;
-    InputState& input = scene_->input();
+    InputState& input = game_.scene().input();
     const float ratio = window_.pixelRatio();
     const Vec2 drawable(window_.drawableSize());
     while (SDL_PollEvent(&event)) {
@@ -142,7 +132,8 @@ bool ClientApp::PollEvents() {
             if (event.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
             if (event.key.keysym.sym == SDLK_F1) overlay_.Toggle();
         }
-        if (const auto mapped = TranslateSdlEvent(event, ratio, drawable)) mapper_.Apply(*mapped, input);
+        if (const auto mapped = TranslateSdlEvent(event, ratio, drawable))
+            mapper_.Apply(*mapped, input);
     }
     input.screenSize = drawable;
     return true;
@@ -150,12 +141,21 @@ bool ClientApp::PollEvents() {
 
 void ClientApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        default:
+            return;
     }
     // A --frames run renders the same frames whatever the desktop does.
     if (options_.frames == 0) SetPaused(minimised_ || unfocused_);
@@ -164,7 +164,7 @@ void ClientApp::HandleWindowEvent(const SDL_WindowEvent& event) {
 void ClientApp::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    scene_->NotifyPause(paused);
+    game_.scene().NotifyPause(paused);
     if (!paused) accumulator_ = 0.0;  // no catching up on the time spent away
 }
 
@@ -178,8 +178,8 @@ int ClientApp::StepsDue(double elapsed) {
 void ClientApp::StepGame(int steps) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     for (int i = 0; i < steps; ++i) {
-        scene_->Step(static_cast<float>(kStep));
-        scene_->input().EndFrame();  // edges (press, release, wheel) count once
+        game_.Step(static_cast<float>(kStep));
+        game_.scene().input().EndFrame();  // edges (press, release, wheel) count once
     }
     const double seconds = Seconds(SDL_GetPerformanceCounter() - begin);
     figures_.logicMs = static_cast<float>(seconds * 1000.0);
@@ -192,7 +192,7 @@ void ClientApp::DrawFrame() {
     imgui_.BeginFrame();
     // The interface model (scene.ui()) is drawn here by the UiRenderer, above
     // the scene and below the developer overlay.
-    figures_.objects = scene_->ObjectCount();
+    figures_.objects = game_.scene().ObjectCount();
     figures_.drawnObjects = sceneRenderer_.drawnObjects();
     figures_.render = renderer_.stats();
     figures_.shadows = renderer_.shadows();
@@ -205,11 +205,12 @@ void ClientApp::DrawFrame() {
 void ClientApp::DrawScene(glm::ivec2 drawable) {
     renderScale_ = ChooseRenderScale(options_.renderScale, drawable, softwareGl_);
     if (renderScale_ >= 0.999f) {
-        sceneRenderer_.Draw(*scene_, drawable);
+        sceneRenderer_.Draw(game_.scene(), drawable);
         return;
     }
-    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
-    sceneRenderer_.Draw(*scene_, scaled, sceneTarget_.Prepare(scaled));
+    const glm::ivec2 scaled =
+        glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
+    sceneRenderer_.Draw(game_.scene(), scaled, sceneTarget_.Prepare(scaled));
     sceneTarget_.Present(drawable);
     glViewport(0, 0, drawable.x, drawable.y);
 }
@@ -218,12 +219,13 @@ void ClientApp::PrintTiming() const {
     const glm::ivec2 size = window_.drawableSize();
     const double perFrame = timing_.frames > 0 ? timing_.frameSeconds / timing_.frames : 0.0;
     const double logicPerFrame = timing_.logicSeconds / std::max(options_.frames, 1);
-    std::printf("torqueworks: %d frames at %dx%d (scene at %.0f %%), shadows %s: %.2f ms per frame (%.1f fps), "
-                "game logic %.3f ms (%.2f %%), first frame after %.0f ms\n",
-                options_.frames, size.x, size.y, renderScale_ * 100.0f, renderer_.shadows() ? "on" : "off",
-                perFrame * 1000.0,
-                perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
-                perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, firstFrameSeconds_ * 1000.0);
+    std::printf(
+        "torqueworks: %d frames at %dx%d (scene at %.0f %%), shadows %s: %.2f ms per frame (%.1f "
+        "fps), "
+        "game logic %.3f ms (%.2f %%), first frame after %.0f ms\n",
+        options_.frames, size.x, size.y, renderScale_ * 100.0f, renderer_.shadows() ? "on" : "off",
+        perFrame * 1000.0, perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
+        perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, firstFrameSeconds_ * 1000.0);
 }
 
 }  // namespace tw

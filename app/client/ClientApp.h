@@ -3,7 +3,8 @@
 //
 // Each pass: SDL events -> InputState; fixed game steps of 1/60 s from an
 // accumulator (the display may run faster or slower); then one frame drawn:
-// the 3D scene, the interface, the developer overlay. In a --frames run every
+// the 3D scene, the interface, the developer overlay; then one build step of
+// a scene loading in the background. In a --frames run every
 // drawn frame is exactly one game step, so the same seed gives the same picture.
 // Losing focus or being minimised pauses the scene (it is told, and not
 // stepped); closing the window tells it the game quits.
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "AudioOutput.h"
+#include "ClientGame.h"
 #include "ClientOptions.h"
 #include "DevOverlay.h"
 #include "ImGuiLayer.h"
@@ -22,7 +24,6 @@
 #include "SceneRenderer.h"
 #include "SceneTarget.h"
 #include "Window.h"
-#include "platform/scene/Scene.h"
 
 namespace tw {
 
@@ -66,7 +67,7 @@ private:
     AudioOutput audio_;
     DevOverlay overlay_;
     InputMapper mapper_;
-    std::unique_ptr<Scene> scene_;
+    ClientGame game_;
 
     double accumulator_ = 0.0;
     bool minimised_ = false;

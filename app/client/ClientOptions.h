@@ -13,7 +13,9 @@ struct ClientOptions {
     // with a screenshot path it writes the last frame there first.
     int frames = 0;
     std::string screenshotPath;
-    std::string saveDir;  // empty: the save store's default folder
+    // Empty: the player's folder, or nothing kept in a --frames or full-preset run.
+    std::string saveDir;
+    bool fullPreset = false;  // the full factory of the simulator's preset
     bool sound = true;
     bool shadows = true;
     bool msaa = false;

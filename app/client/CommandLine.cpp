@@ -10,25 +10,40 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
     CLI::App app{"torqueworks: the car-factory idle game"};
     app.set_version_flag("--version", GameVersion());
     app.add_option("--width", options.width, "window width in points")
-        ->check(CLI::Range(64, 8192))->capture_default_str();
+        ->check(CLI::Range(64, 8192))
+        ->capture_default_str();
     app.add_option("--height", options.height, "window height in points")
-        ->check(CLI::Range(64, 8192))->capture_default_str();
+        ->check(CLI::Range(64, 8192))
+        ->capture_default_str();
     app.add_option("--frames", options.frames,
                    "render this many frames, one game step each, print their timing and exit")
         ->check(CLI::Range(1, 1000000));
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath,
                                       "write the last frame to this PNG file (needs --frames)");
     screenshot->needs(app.get_option("--frames"));
-    app.add_option("--save-dir", options.saveDir, "folder of the save database");
-    app.add_flag("--no-sound", [&](std::int64_t) { options.sound = false; }, "open no audio device");
-    app.add_flag("--no-shadows", [&](std::int64_t) { options.shadows = false; },
-                 "draw with the shadows-off profile");
+    app.add_option("--save-dir", options.saveDir,
+                   "folder of the save database (default: the player's folder; a --frames or "
+                   "full-preset run without it keeps nothing)");
+    app.add_option_function<std::string>(
+           "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
+           "new: the factory as a new game finds it (default); full: nine producers with four "
+           "lines at high levels, every booth open and every rest area with four machines")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"new", "full"}));
+    app.add_flag(
+        "--no-sound", [&](std::int64_t) { options.sound = false; }, "open no audio device");
+    app.add_flag(
+        "--no-shadows", [&](std::int64_t) { options.shadows = false; },
+        "draw with the shadows-off profile");
     app.add_flag("--msaa", options.msaa, "4x multisampling");
-    app.add_option("--render-scale", options.renderScale,
-                   "draw the 3D scene at this fraction of the window's resolution (default: chosen)")
+    app.add_option(
+           "--render-scale", options.renderScale,
+           "draw the 3D scene at this fraction of the window's resolution (default: chosen)")
         ->check(CLI::Range(0.25f, 1.0f));
-    app.add_flag("--dev-overlay", options.devOverlay, "show the developer overlay (F1) from the start");
-    app.add_option("--seed", options.seed, "seed of the game's random generator")->capture_default_str();
+    app.add_flag("--dev-overlay", options.devOverlay,
+                 "show the developer overlay (F1) from the start");
+    app.add_option("--seed", options.seed, "seed of the game's random generator")
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -25,6 +25,9 @@ struct Look {
     std::vector<LookPart> parts;
     std::optional<MeshId> opaque;
     std::optional<MeshId> clear;
+    // A filling look (a progress ring) of n steps: fills[i] is drawn over the
+    // rest from an object's lookFill of (i + 1) / n.
+    std::vector<MeshId> fills;
     bool castsShadow = true;  // off for flat ground, which only receives
     float radius = 0.0f;      // of a sphere about the origin holding every part
 };

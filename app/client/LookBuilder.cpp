@@ -53,8 +53,8 @@ LookBuilder& LookBuilder::Tinted() {
     return *this;
 }
 
-LookBuilder& LookBuilder::Include(const Look& other, Vec3 offset, Vec3 rotation) {
-    const Mat4 move = Placement(offset, Vec3(1.0f), rotation);
+LookBuilder& LookBuilder::Include(const Look& other, Vec3 offset, Vec3 rotation, float scale) {
+    const Mat4 move = Placement(offset, Vec3(scale), rotation);
     for (LookPart part : other.parts) {
         part.offset = move * part.offset;
         look_.parts.push_back(part);

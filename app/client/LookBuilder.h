@@ -30,8 +30,9 @@ public:
         look_.castsShadow = false;
         return *this;
     }
-    // Another look's parts, moved by `offset`.
-    LookBuilder& Include(const Look& other, Vec3 offset = Vec3(0.0f), Vec3 rotation = Vec3(0.0f));
+    // Another look's parts, scaled, turned and then moved by `offset`.
+    LookBuilder& Include(const Look& other, Vec3 offset = Vec3(0.0f), Vec3 rotation = Vec3(0.0f),
+                         float scale = 1.0f);
 
     MeshLibrary& meshes() const { return *meshes_; }
     // Bakes the parts into the library's meshes.

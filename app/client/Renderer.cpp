@@ -18,8 +18,9 @@ const Vec3 kSunDirection = glm::normalize(Vec3(-0.42f, 0.82f, -0.30f));
 const Vec3 kSunColour(0.90f, 0.85f, 0.76f);
 const Vec3 kSkyAmbient(0.47f, 0.51f, 0.58f);
 const Vec3 kGroundAmbient(0.27f, 0.26f, 0.25f);
-const Vec3 kSkyTop(0.56f, 0.78f, 0.93f);
-const Vec3 kSkyBottom(0.90f, 0.95f, 0.97f);
+// The backdrop behind everything is the grass round the factory.
+const Vec3 kSkyTop(0.22f, 0.46f, 0.12f);
+const Vec3 kSkyBottom(0.30f, 0.56f, 0.17f);
 
 constexpr GLuint kInstanceFirstAttribute = 1;
 
@@ -29,8 +30,8 @@ struct Vertex {
     float paint;
     Vec3 normal;
     auto Key() const {
-        return std::make_tuple(position.x, position.y, position.z, normal.x, normal.y, normal.z, colour.x,
-                               colour.y, colour.z, colour.w, paint);
+        return std::make_tuple(position.x, position.y, position.z, normal.x, normal.y, normal.z,
+                               colour.x, colour.y, colour.z, colour.w, paint);
     }
 };
 
@@ -39,9 +40,11 @@ struct Vertex {
 Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
     : meshes_(meshes),
       lit_(std::make_unique<ShaderProgram>(
-          "lit", std::string(shaders::kInstanceInputs) + shaders::kInstancedVertex, shaders::kLitFragment)),
+          "lit", std::string(shaders::kInstanceInputs) + shaders::kInstancedVertex,
+          shaders::kLitFragment)),
       depth_(std::make_unique<ShaderProgram>(
-          "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex, shaders::kDepthFragment)),
+          "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
+          shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024)),
       softShadows_(softShadows) {
@@ -92,11 +95,13 @@ void Renderer::UploadMeshes() {
         std::map<decltype(Vertex{}.Key()), std::uint32_t> welded;
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
             const std::size_t face = i - i % 3;
-            const Vec3 normal = glm::normalize(glm::cross(mesh.positions[face + 1] - mesh.positions[face],
-                                                          mesh.positions[face + 2] - mesh.positions[face]));
+            const Vec3 normal =
+                glm::normalize(glm::cross(mesh.positions[face + 1] - mesh.positions[face],
+                                          mesh.positions[face + 2] - mesh.positions[face]));
             const Vertex v{mesh.positions[i], mesh.colours.empty() ? Vec4(1.0f) : mesh.colours[i],
                            mesh.paint.empty() ? 0.0f : mesh.paint[i], normal};
-            const auto local = static_cast<std::uint32_t>(vertices.size() - static_cast<std::size_t>(base));
+            const auto local =
+                static_cast<std::uint32_t>(vertices.size() - static_cast<std::size_t>(base));
             const auto [at, added] = welded.emplace(v.Key(), local);
             if (added) vertices.push_back(v);
             indices.push_back(at->second);
@@ -105,11 +110,12 @@ void Renderer::UploadMeshes() {
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     uploadedRevision_ = meshes_.revision();
 }
@@ -148,7 +154,8 @@ void Renderer::UploadStaging() {
     const std::size_t bytes = staging_.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 3 / 2;
     // Fresh storage each frame (orphaning) so the driver need not wait for the last one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
 }
 

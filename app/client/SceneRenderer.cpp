@@ -22,7 +22,8 @@ RenderView ViewOf(const Camera& camera, glm::ivec2 viewport, GLuint framebuffer)
     const Vec3 forward = camera.Forward();
     const float down = std::max(-forward.y, 0.2f);
     view.focus = camera.position + forward * (camera.position.y / down);
-    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const float aspect =
+        static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     view.radius = camera.orthographicSize * std::max(1.0f / down, aspect) * 1.15f;
     return view;
 }
@@ -30,18 +31,29 @@ RenderView ViewOf(const Camera& camera, glm::ivec2 viewport, GLuint framebuffer)
 // Whether a look of `radius` at `world` can show in the view (or cast a
 // shadow into it: shadows reach about as far as things are tall).
 bool InView(const Mat4& viewMatrix, Vec2 halfExtent, const Mat4& world, float radius) {
-    const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    const float scale = std::max(
+        {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
     const float reach = radius * scale * 1.8f;
     const Vec4 at = viewMatrix * world[3];
     return std::abs(at.x) <= halfExtent.x + reach && std::abs(at.y) <= halfExtent.y + reach;
+}
+
+std::optional<MeshId> FillOf(const Look& look, float amount) {
+    const std::size_t steps = look.fills.size();
+    const auto n =
+        static_cast<std::size_t>(std::clamp(amount, 0.0f, 1.0f) * static_cast<float>(steps));
+    if (n == 0) return std::nullopt;
+    return look.fills[std::min(n, steps) - 1];
 }
 
 }  // namespace
 
 void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) {
     const RenderView view = ViewOf(scene.camera(), viewport, framebuffer);
-    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
-    const Vec2 halfExtent(scene.camera().orthographicSize * aspect, scene.camera().orthographicSize);
+    const float aspect =
+        static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const Vec2 halfExtent(scene.camera().orthographicSize * aspect,
+                          scene.camera().orthographicSize);
     renderer_.Begin(view);
     drawnObjects_ = 0;
     scene.ForEachObject([&](GameObject& object) {
@@ -51,8 +63,12 @@ void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) 
         const Mat4 world = object.transform().LocalToWorld();
         if (!InView(view.view, halfExtent, world, look->radius)) return;
         using Layer = Renderer::Layer;
-        if (look->opaque) renderer_.Submit(*look->opaque, world, object.tint, look->castsShadow ? Layer::Caster : Layer::Ground);
+        if (look->opaque)
+            renderer_.Submit(*look->opaque, world, object.tint,
+                             look->castsShadow ? Layer::Caster : Layer::Ground);
         if (look->clear) renderer_.Submit(*look->clear, world, object.tint, Layer::Clear);
+        if (const auto fill = FillOf(*look, object.lookFill))
+            renderer_.Submit(*fill, world, object.tint, Layer::Caster);
         ++drawnObjects_;
     });
     renderer_.End();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/RichText.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -44,7 +45,20 @@ void CarProd_Controller::RandomColor() {
     color = scene().random().Range(0, colours);
 }
 
-void CarProd_Controller::SetColors() { painted = true; }
+// The paint goes on the body and on the parts that show it.
+void CarProd_Controller::SetColors() {
+    painted = true;
+    const DataBase* db = dataBase.Get();
+    if (db == nullptr || color < 0 || color >= static_cast<int>(db->materials_carProd.size()))
+        return;
+    const auto paint = ParseHexColor(db->materials_carProd[static_cast<std::size_t>(color)]);
+    if (!paint) return;
+    MeshObject().tint = *paint;
+    for (const Ref<GameObject>& part :
+         {frame, mask, door_left_front, door_right_front, door_left_back, door_right_back, trunk}) {
+        if (GameObject* object = part.Get()) object->tint = *paint;
+    }
+}
 
 void CarProd_Controller::Update() {
     const Vec3 position = transform().Position();

@@ -227,6 +227,7 @@ void F_Booth::ResetSaveOnPrestige_New() {
 void F_Booth::SetFill(float fill) {
     progressFill = fill;
     if (UiImage* image = progress_circle_fill.Get()) image->fillAmount = fill;
+    if (GameObject* ring = progress_circle.Get()) ring->lookFill = fill;
 }
 
 }  // namespace tw

@@ -511,6 +511,7 @@ void F_Producer::SetFill(int lineIdx, float fill) {
     const std::size_t k = static_cast<std::size_t>(lineIdx);
     progressFill[k] = fill;
     if (UiImage* image = progress_circle_fill[k].Get()) image->fillAmount = fill;
+    if (GameObject* ring = progress_circle[k].Get()) ring->lookFill = fill;
 }
 
 void F_Producer::Show(const Ref<GameObject>& object, bool shown) {

@@ -167,6 +167,7 @@ Routine F_RestArea_0::Serve(int lineIdx) {
 void F_RestArea_0::SetFill(int lineIdx, float fill) {
     progressFill[At(lineIdx)] = fill;
     if (UiImage* image = progress_circle_fill[At(lineIdx)].Get()) image->fillAmount = fill;
+    if (GameObject* ring = progress_circle[At(lineIdx)].Get()) ring->lookFill = fill;
 }
 
 void F_RestArea_0::FinishProducing(int lineIdx) {

@@ -93,6 +93,7 @@ void Parking_Barier_In::OnTriggerExit(Collider& other) {
 void Parking_Barier_In::SetFill(float fill) {
     progressFill = fill;
     if (UiImage* image = progress_circle_fill.Get()) image->fillAmount = fill;
+    if (GameObject* ring = progress_circle.Get()) ring->lookFill = fill;
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
+#include "input/CameraKeyboardMove.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
 #include "scenes/ParkingBuilder.h"
@@ -33,35 +34,69 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
     return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
                             EconomyTables::Load(dataFolder + "/economy.json"),
                             ParkingLayoutReader::Load(dataFolder),
-                            ClipLibrary::LoadFolder(dataFolder + "/anim"));
+                            ClipLibrary::LoadFolder(dataFolder + "/anim"),
+                            TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"));
+}
+
+// What one build hands from a step to the next.
+struct MainSceneBuilder::Progress {
+    DataBase* db = nullptr;
+    MapController* map = nullptr;
+    Vec3 spawn{0.0f};
+};
+
+std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
+    auto done = std::make_shared<Progress>();
+    return {
+        [done, this](Scene& scene) {
+            done->db = &scene.CreateObject("DataBase").AddComponent<DataBase>(tables_);
+            scene.CreateObject("D_Con").AddComponent<D_Con>();
+            scene.CreateObject("Save_Load").AddComponent<Save_Load>();
+            scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
+        },
+        [done, this](Scene& scene) {
+            TransporterBuilder transporter(scene, layout_);
+            HallBuilder hall(scene, layout_.hall);
+            done->map = &hall.Build();
+            transporter.Build(*done->map);
+        },
+        [done, this](Scene& scene) {
+            ProductionBuilder production(scene, layout_, clips_);
+            production.Build(*done->map);
+            done->db->producers = ListOf(production.producers());
+            done->spawn = production.SpawnPoint(0)->transform().Position();
+        },
+        [done, this](Scene& scene) {
+            StationsBuilder stations(scene, layout_, clips_);
+            stations.Build();
+            done->db->entrances = ListOf(stations.entrances());
+            done->db->departures = ListOf(stations.departures());
+            done->db->rest_areas = ListOf(stations.restAreas());
+        },
+        [this](Scene& scene) { WalkableSurfaceBuilder(layout_).Build(scene.navSurface()); },
+        [done, this](Scene& scene) {
+            GameObject& body = scene.Instantiate(SceneTemplates::CarBody(layout_.templates),
+                                                 "CarProd", done->spawn);
+            CarProd_Controller* first = body.GetComponent<CarProd_Controller>();
+            first->lvl = 0;
+            first->startIdx = 0;
+            ParkingBuilder(scene, parking_).Build();
+            BuildCamera(scene, *done->map);
+        },
+    };
+}
+
+void MainSceneBuilder::BuildCamera(Scene& scene, MapController& map) const {
+    GameObject& rig = scene.CreateObject("Main Camera");
+    rig.transform().SetPosition(camera_.focus);
+    rig.AddComponent<CameraKeyboardMove>().speed = camera_.keySpeed;
+    TouchCamera& camera = rig.AddComponent<TouchCamera>();
+    camera.settings = camera_;
+    camera.floor = map.floor;
 }
 
 void MainSceneBuilder::Build(Scene& scene) const {
-    DataBase& db = scene.CreateObject("DataBase").AddComponent<DataBase>(tables_);
-    scene.CreateObject("D_Con").AddComponent<D_Con>();
-    scene.CreateObject("Save_Load").AddComponent<Save_Load>();
-    scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
-    TransporterBuilder transporter(scene, layout_);
-    HallBuilder hall(scene, layout_.hall);
-    MapController& map = hall.Build();
-    transporter.Build(map);
-    ProductionBuilder production(scene, layout_, clips_);
-    production.Build(map);
-    StationsBuilder stations(scene, layout_, clips_);
-    stations.Build();
-    db.producers = ListOf(production.producers());
-    db.entrances = ListOf(stations.entrances());
-    db.departures = ListOf(stations.departures());
-    db.rest_areas = ListOf(stations.restAreas());
-    WalkableSurfaceBuilder(layout_).Build(scene.navSurface());
-
-    const Vec3 spawn = production.SpawnPoint(0)->transform().Position();
-    GameObject& body =
-        scene.Instantiate(SceneTemplates::CarBody(layout_.templates), "CarProd", spawn);
-    CarProd_Controller* first = body.GetComponent<CarProd_Controller>();
-    first->lvl = 0;
-    first->startIdx = 0;
-    ParkingBuilder(scene, parking_).Build();
+    for (const Step& step : Steps()) step(scene);
 }
 
 }  // namespace tw

@@ -2,12 +2,19 @@
 // Builds "MainScene" from data: the game database, the worker transporter,
 // the hall (map controller, office, doors), producers with their stands and
 // belts, the seller, booths, rest areas, worker points and the walking surface,
-// then the first car body of line 0 of producer 0, on its way to its press.
+// then the first car body of line 0 of producer 0, on its way to its press, and
+// the camera over it all.
 //
 // Objects are created in a fixed order, so their components start in a fixed
-// order too; the database and the save cycle come first.
+// order too; the database and the save cycle come first. The build comes in
+// steps, so a background load can run one a frame; the steps refer to the
+// builder, which must outlive them.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "input/TouchCamera.h"
 #include "platform/anim/ClipLibrary.h"
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
@@ -15,28 +22,38 @@
 
 namespace tw {
 
+class MapController;
 class Scene;
 
 class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
-                     ClipLibrary clips)
+                     ClipLibrary clips, TouchCamera::Settings camera)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
-          clips_(std::move(clips)) {}
+          clips_(std::move(clips)),
+          camera_(camera) {}
     // Reads data/scene/, data/economy.json and data/anim/ under the data folder.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
+    using Step = std::function<void(Scene&)>;
+
+    // The build, in order; each list builds a fresh scene.
+    std::vector<Step> Steps() const;
     void Build(Scene& scene) const;
     const SceneLayout& layout() const { return layout_; }
     const ParkingLayout& parking() const { return parking_; }
 
 private:
+    struct Progress;
+    void BuildCamera(Scene& scene, MapController& map) const;
+
     SceneLayout layout_;
     EconomyTables tables_;
     ParkingLayout parking_;
     ClipLibrary clips_;
+    TouchCamera::Settings camera_;
 };
 
 }  // namespace tw

@@ -23,6 +23,9 @@ namespace tw {
 
 namespace {
 
+// The arm turns about its hinge on top of the barrier's post.
+const Vec3 kArmHinge(0.0f, 0.85f, 0.0f);
+
 BoxCollider& AddBox(GameObject& object, Vec3 centre, Vec3 halfExtents, bool trigger) {
     BoxCollider& box = object.AddComponent<BoxCollider>();
     box.center = centre;
@@ -138,7 +141,8 @@ void ParkingBuilder::BuildSign(Parking_Controller& lot, GameObject& root) {
 void ParkingBuilder::BuildBarriers(Parking_Controller& lot, GameObject& root) {
     const ParkingLayout::EntryBarrier& entry = layout_.entryBarrier;
     GameObject& in = Place(scene_, "Barrier_In", entry.piece, &root);
-    ScenePieces::Piece(scene_, "Arm", "barrier_arm", entry.piece.position, entry.piece.yaw, &in);
+    ScenePieces::Piece(scene_, "Arm", "barrier_arm", in.transform().TransformPoint(kArmHinge),
+                       entry.piece.yaw, &in);
     Parking_Barier_In& barrierIn = in.AddComponent<Parking_Barier_In>();
     barrierIn.p_c = lot;
     barrierIn.entry_time = entry.entryTime;
@@ -154,7 +158,8 @@ void ParkingBuilder::BuildBarriers(Parking_Controller& lot, GameObject& root) {
 
     const ParkingLayout::ExitBarrier& exit = layout_.exitBarrier;
     GameObject& out = Place(scene_, "Barrier_Out", exit.piece, &root);
-    ScenePieces::Piece(scene_, "Arm", "barrier_arm", exit.piece.position, exit.piece.yaw, &out);
+    ScenePieces::Piece(scene_, "Arm", "barrier_arm", out.transform().TransformPoint(kArmHinge),
+                       exit.piece.yaw, &out);
     Parking_Barier_Out& barrierOut = out.AddComponent<Parking_Barier_Out>();
     barrierOut.p_c = lot;
     barrierOut.barier_timer = exit.timer;

@@ -11,8 +11,8 @@
 #include "factory/MapController.h"
 #include "factory/StandController.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/AudioSource.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/ui/UiLabel.h"
 #include "scenes/ScenePieces.h"
@@ -27,17 +27,24 @@ std::string Indexed(const std::string& name, int i) { return name + "_" + std::t
 
 // The belt's two ends as the first and second child of its object, which is
 // turned to face along the belt; its volume reaches `margins` beyond the ends.
-GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3 end,
-                         Vec2 margins, const SceneLayout::Belts& belts, GameObject* parent) {
+// A third child carries the look, tilted with the belt and stretched to its
+// length (the belt's own object keeps scale 1 for its volume).
+GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3 end, Vec2 margins,
+                         const SceneLayout::Belts& belts, GameObject* parent) {
     const Vec3 middle = (start + end) * 0.5f;
     const float yaw = glm::degrees(std::atan2(end.x - start.x, end.z - start.z));
-    GameObject& belt = ScenePieces::Piece(scene, name, "conveyor", middle, yaw);
+    GameObject& belt = ScenePieces::Piece(scene, name, "", middle, yaw);
     if (parent != nullptr) belt.transform().SetParent(&parent->transform(), true);
     GameObject& first = scene.CreateObject("Start", &belt);
     first.transform().SetPosition(start);
     GameObject& second = scene.CreateObject("End", &belt);
     second.transform().SetPosition(end);
     const float length = glm::length(Vec2(end.x - start.x, end.z - start.z));
+    GameObject& mesh = scene.CreateObject("Mesh", &belt);
+    mesh.look = "conveyor";
+    mesh.transform().localRotation =
+        EulerDegrees(Vec3(-glm::degrees(std::atan2(end.y - start.y, length)), 0.0f, 0.0f));
+    mesh.transform().localScale = Vec3(1.0f, 1.0f, glm::distance(start, end));
     const float low = std::min(start.y, end.y) - belts.volumeBelow - middle.y;
     const float high = std::max(start.y, end.y) + belts.volumeAbove - middle.y;
     ScenePieces::Box(belt, Vec3(0.0f, (low + high) * 0.5f, (margins.y - margins.x) * 0.5f),
@@ -96,7 +103,8 @@ GameObject& ProductionBuilder::BuildStand(int p, int k, GameObject& producer) {
                            "stand_" + std::to_string(p), line.stand, &producer);
     stand.SetActive(k == 0);
     stand.AddComponent<StandController>();
-    const Vec3 half = p == 0 ? layout_.stands.press.triggerHalfExtents : layout_.stands.triggerHalfExtents;
+    const Vec3 half =
+        p == 0 ? layout_.stands.press.triggerHalfExtents : layout_.stands.triggerHalfExtents;
     ScenePieces::Box(stand, layout_.stands.triggerCentre, half * 2.0f, true);
     if (p == 0) {
         BuildPress(stand, k);
@@ -186,12 +194,12 @@ void ProductionBuilder::BuildSeller(MapController& map) {
     CarProd_Seller& sale = seller.AddComponent<CarProd_Seller>();
     sale.mesh = mesh;
     sale.fan = fan;
-    sale.particle_sys =
-        ScenePieces::LocalPoint(scene_, "particle_sys", data.mesh, seller).AddComponent<ParticleEffect>();
+    sale.particle_sys = ScenePieces::LocalPoint(scene_, "particle_sys", data.mesh, seller)
+                            .AddComponent<ParticleEffect>();
     sale.audioSource = seller.AddComponent<AudioSource>();
     for (int i = 0; i < data.valueLabels; ++i) {
-        GameObject& label =
-            ScenePieces::LocalPoint(scene_, Indexed("ValueLabel", i), data.valueLabelOffset, seller);
+        GameObject& label = ScenePieces::LocalPoint(scene_, Indexed("ValueLabel", i),
+                                                    data.valueLabelOffset, seller);
         label.SetActive(false);
         sale.texts_value.push_back(label.AddComponent<UiLabel>());
         label.AddComponent<Animator>(sellerClips);

@@ -27,23 +27,26 @@ protected:
     }
 };
 
-// The ids the game's objects use (README.md lists them with their meaning).
+// The ids LOOKS.md documents.
 std::vector<std::string> DocumentedIds() {
     std::vector<std::string> ids{
-        "hall_floor", "hall_wall", "hall_wall_door", "hall_pillar", "hall_door", "walkway", "office",
-        "office_bubble", "producer_lane", "stand_press", "stand_press_side", "stand_hook",
-        "stand_hook_arm", "stand_robot_arm", "stand_platform", "stand_tester", "stand_machine",
-        "stand_spray", "conveyor", "car_body", "part_wheels", "part_frame", "part_engine",
-        "part_seats_front", "part_seats_back", "part_mask_front", "part_mask_back", "body_spawner",
-        "seller", "seller_fan", "booth_entrance", "booth_departure", "booth_closed", "rest_area",
-        "vending_machine", "worker", "worker_golden", "barrier", "barrier_arm", "parking_grid",
-        "parking_sign", "solar_cell", "solar_cell_dirty", "ground_grass", "ground_asphalt", "road",
-        "tree", "bush", "lamp_post", "particle_spark", "particle_smoke", "particle_coin",
-        "particle_paint", "particle_confetti"};
+        "hall_floor",      "hall_wall",        "walkway",          "door",
+        "office",          "office_bubble",    "stand_press",      "stand_press_side",
+        "stand_hook",      "stand_hook_arm",   "stand_robot_arm",  "stand_platform",
+        "stand_tester",    "stand_machine",    "stand_spray",      "conveyor",
+        "car_body",        "car_chassis",      "car_part_wheels",  "car_part_frame",
+        "car_part_engine", "car_part_seats",   "car_part_mask",    "spawner",
+        "spawner_gold",    "seller",           "seller_fan",       "booth_entrance",
+        "booth_departure", "booth_closed",     "rest_area",        "vending_machine",
+        "progress_ring",   "icon_express",     "worker",           "worker_golden",
+        "emoji_happy",     "emoji_satisfied",  "emoji_sad",        "barrier",
+        "barrier_arm",     "parking_row",      "parking_ramp",     "parking_point",
+        "parking_sign",    "solar_cell",       "solar_cell_dirty", "scenery_tree",
+        "scenery_crate",   "particle_spark",   "particle_smoke",   "particle_coin",
+        "particle_paint",  "particle_confetti"};
     for (int i = 0; i < 9; ++i) {
         ids.push_back("producer_" + std::to_string(i));
         ids.push_back("stand_" + std::to_string(i));
-        ids.push_back("car_body_" + std::to_string(i));
     }
     for (int i = 0; i < 4; ++i) ids.push_back("car_" + std::to_string(i));
     return ids;
@@ -55,19 +58,26 @@ TEST_F(LooksTest, EveryDocumentedIdDrawsSomething) {
         ASSERT_NE(look, nullptr) << id;
         EXPECT_GT(Triangles(*look), 0u) << id;
     }
-    EXPECT_EQ(looks.Ids().size(), DocumentedIds().size()) << "a look was added without documenting it";
+    EXPECT_EQ(looks.Ids().size(), DocumentedIds().size())
+        << "a look was added without documenting it";
 }
 
-TEST_F(LooksTest, CarBodiesGainPartsStageByStage) {
-    for (int n = 1; n <= 6; ++n) {
-        const Look& before = *looks.Find("car_body_" + std::to_string(n - 1));
-        const Look& after = *looks.Find("car_body_" + std::to_string(n));
-        if (n == 6) continue;  // the bonnet hides the engine: not simply more
-        EXPECT_GT(Triangles(after), Triangles(before)) << "stage " << n;
+TEST_F(LooksTest, PaintGoesOnTheShellAndTheCarsNotTheChassis) {
+    EXPECT_FALSE(Paintable(*looks.Find("car_chassis")));
+    EXPECT_TRUE(Paintable(*looks.Find("car_part_frame")));
+    EXPECT_TRUE(Paintable(*looks.Find("car_part_mask")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Paintable(*looks.Find("car_" + std::to_string(i)))) << i;
+}
+
+TEST_F(LooksTest, ProgressRingFillsSegmentBySegment) {
+    const Look& ring = *looks.Find("progress_ring");
+    ASSERT_GE(ring.fills.size(), 2u);
+    for (std::size_t i = 1; i < ring.fills.size(); ++i) {
+        EXPECT_GT(meshes.Mesh(ring.fills[i]).positions.size(),
+                  meshes.Mesh(ring.fills[i - 1]).positions.size())
+            << i;
     }
-    EXPECT_FALSE(Paintable(*looks.Find("car_body_1")));
-    EXPECT_TRUE(Paintable(*looks.Find("car_body_7")));
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Paintable(*looks.Find("car_" + std::to_string(i)))) << i;
 }
 
 TEST_F(LooksTest, GlassGoesToTheSeeThroughMesh) {

@@ -19,13 +19,15 @@ void Chassis(LookBuilder& b) {
     b.Box(Vec3(0, 0.24f, 0), Vec3(0.86f, 0.06f, 1.86f), kChassis);
     for (float x : {-0.3f, 0.3f}) b.Box(Vec3(x, 0.18f, 0), Vec3(0.1f, 0.1f, 2.0f), kMetalDark);
     for (float z : {-kWheelZ, kWheelZ}) {
-        b.Part("cylinder_8", Vec3(0, 0.25f, z), Vec3(0.08f, 0.96f, 0.08f), kMetalDark, Vec3(0, 0, 90));
+        b.Part("cylinder_8", Vec3(0, 0.25f, z), Vec3(0.08f, 0.96f, 0.08f), kMetalDark,
+               Vec3(0, 0, 90));
     }
 }
 
 void Wheels(LookBuilder& b) {
     for (float x : {-kWheelX, kWheelX}) {
-        for (float z : {-kWheelZ, kWheelZ}) b.Wheel(Vec3(x, 0.25f, z), kWheelSize, 0.18f, kRubber, kMetal);
+        for (float z : {-kWheelZ, kWheelZ})
+            b.Wheel(Vec3(x, 0.25f, z), kWheelSize, 0.18f, kRubber, kMetal);
     }
 }
 
@@ -48,20 +50,16 @@ void Engine(LookBuilder& b) {
         .Cylinder(Vec3(0.14f, 0.7f, 0.52f), 0.07f, 0.08f, kSteel);
 }
 
-void SeatsFront(LookBuilder& b) {
+// A pair of seats (the game fits one pair in front, one behind).
+void Seats(LookBuilder& b) {
     for (float x : {-0.2f, 0.2f}) {
         b.Rounded(Vec3(x, 0.36f, 0.1f), Vec3(0.3f, 0.12f, 0.34f), 0.04f, kSeat)
             .Rounded(Vec3(x, 0.58f, -0.06f), Vec3(0.3f, 0.4f, 0.1f), 0.04f, kSeat, Vec3(-10, 0, 0));
     }
 }
 
-void SeatsBack(LookBuilder& b) {
-    b.Rounded(Vec3(0, 0.36f, -0.48f), Vec3(0.74f, 0.12f, 0.32f), 0.04f, kSeat)
-        .Rounded(Vec3(0, 0.58f, -0.64f), Vec3(0.74f, 0.4f, 0.1f), 0.04f, kSeat, Vec3(-10, 0, 0));
-}
-
-// Windows, doors, bonnet and roof: the body closes into a car.
-void MaskFront(LookBuilder& b) {
+// Windows, doors, bonnet and roof (the game fits one in front, one behind).
+void Mask(LookBuilder& b) {
     b.Rounded(Vec3(0, 0.62f, 0.68f), Vec3(0.96f, 0.1f, 0.62f), 0.04f, kPrimer).Tinted();
     b.Box(Vec3(0, 0.84f, 0.3f), Vec3(0.84f, 0.4f, 0.05f), kGlassDark, Vec3(-35, 0, 0));
     for (float x : {-0.47f, 0.47f}) {
@@ -71,48 +69,25 @@ void MaskFront(LookBuilder& b) {
     b.Rounded(Vec3(0, 1.02f, 0.0f), Vec3(0.88f, 0.07f, 0.6f), 0.03f, kPrimer).Tinted();
 }
 
-void MaskBack(LookBuilder& b) {
-    b.Rounded(Vec3(0, 1.02f, -0.42f), Vec3(0.88f, 0.07f, 0.4f), 0.03f, kPrimer).Tinted();
-    b.Box(Vec3(0, 0.82f, -0.72f), Vec3(0.82f, 0.36f, 0.05f), kGlassDark, Vec3(30, 0, 0));
-    for (float x : {-0.47f, 0.47f}) {
-        b.Box(Vec3(x, 0.5f, -0.45f), Vec3(0.06f, 0.4f, 0.5f), kPrimer).Tinted();
-        b.Box(Vec3(x * 0.95f, 0.82f, -0.45f), Vec3(0.04f, 0.26f, 0.44f), kGlass);
-    }
-    b.Rounded(Vec3(0, 0.6f, -0.86f), Vec3(0.96f, 0.08f, 0.3f), 0.03f, kPrimer).Tinted();
-}
-
 void Lights(LookBuilder& b, float length, float height) {
     for (float x : {-0.32f, 0.32f}) {
         b.Box(Vec3(x, height, length * 0.5f + 0.005f), Vec3(0.18f, 0.08f, 0.04f), Glow(0xFFF3C4))
-            .Box(Vec3(x, height, -length * 0.5f - 0.005f), Vec3(0.18f, 0.07f, 0.04f), Glow(0xE8484B));
+            .Box(Vec3(x, height, -length * 0.5f - 0.005f), Vec3(0.18f, 0.07f, 0.04f),
+                 Glow(0xE8484B));
     }
 }
 
-Look BodyStage(MeshLibrary& meshes, int fitted) {
+Look RawBody(MeshLibrary& meshes) {
+    // A sheet-metal blank before the press.
+    return LookBuilder(meshes)
+        .Rounded(Vec3(0, 0.18f, 0), Vec3(1.0f, 0.3f, 1.9f), 0.08f, kPrimer)
+        .Rounded(Vec3(0, 0.37f, -0.1f), Vec3(0.72f, 0.12f, 1.2f), 0.05f, kPrimer)
+        .Build();
+}
+
+Look PressedChassis(MeshLibrary& meshes) {
     LookBuilder b(meshes);
-    if (fitted == 0) {
-        // A raw sheet-metal blank before the press.
-        return b.Rounded(Vec3(0, 0.18f, 0), Vec3(1.0f, 0.3f, 1.9f), 0.08f, kPrimer)
-            .Rounded(Vec3(0, 0.37f, -0.1f), Vec3(0.72f, 0.12f, 1.2f), 0.05f, kPrimer)
-            .Build();
-    }
     Chassis(b);
-    if (fitted >= 2) Wheels(b);
-    if (fitted >= 3) Frame(b);
-    if (fitted >= 4 && fitted < 6) Engine(b);  // the bonnet hides it from 6 on
-    if (fitted >= 5) {
-        SeatsFront(b);
-        SeatsBack(b);
-    }
-    if (fitted >= 6) {
-        MaskFront(b);
-        MaskBack(b);
-        Lights(b, 2.0f, 0.45f);
-    }
-    if (fitted >= 8) {
-        // Passed the tester: a green tag on the roof.
-        b.Box(Vec3(0, 1.07f, -0.1f), Vec3(0.3f, 0.02f, 0.3f), kGreen).Box(Vec3(0, 1.08f, -0.1f), Vec3(0.16f, 0.02f, 0.16f), kWhite);
-    }
     return b.Build();
 }
 
@@ -134,12 +109,14 @@ Look CarLook(MeshLibrary& meshes, const CarShape& s) {
     b.Box(Vec3(0, 0.24f, s.length * 0.5f), Vec3(1.08f, 0.1f, 0.08f), kRubber)
         .Box(Vec3(0, 0.24f, -s.length * 0.5f), Vec3(1.08f, 0.1f, 0.08f), kRubber);
     const float cabinY = 0.2f + s.bodyHeight + s.cabinHeight * 0.5f - 0.02f;
-    b.Rounded(Vec3(0, cabinY, s.cabinZ), Vec3(0.94f, s.cabinHeight, s.cabinLength), 0.08f, kGlassDark)
-        .Rounded(Vec3(0, cabinY + s.cabinHeight * 0.5f, s.cabinZ), Vec3(0.9f, 0.06f, s.cabinLength * 0.92f),
-                 0.03f, kCarPaint[0])
+    b.Rounded(Vec3(0, cabinY, s.cabinZ), Vec3(0.94f, s.cabinHeight, s.cabinLength), 0.08f,
+              kGlassDark)
+        .Rounded(Vec3(0, cabinY + s.cabinHeight * 0.5f, s.cabinZ),
+                 Vec3(0.9f, 0.06f, s.cabinLength * 0.92f), 0.03f, kCarPaint[0])
         .Tinted();
     for (float x : {-0.475f, 0.475f}) {
-        b.Box(Vec3(x, cabinY, s.cabinZ), Vec3(0.02f, s.cabinHeight * 0.8f, 0.06f), kCarPaint[0]).Tinted();
+        b.Box(Vec3(x, cabinY, s.cabinZ), Vec3(0.02f, s.cabinHeight * 0.8f, 0.06f), kCarPaint[0])
+            .Tinted();
     }
     if (s.bedLength > 0.0f) {
         const float bedZ = -s.length * 0.5f + s.bedLength * 0.5f + 0.06f;
@@ -155,20 +132,26 @@ Look CarLook(MeshLibrary& meshes, const CarShape& s) {
 }  // namespace
 
 void AddCarLooks(LookRegistry& looks, MeshLibrary& meshes) {
-    // A body and its fitted parts: "car_body_N" after N producers' parts
-    // (0 raw, 1 pressed chassis, 2 wheels, 3 frame, 4 engine, 5 seats,
-    // 6 windows and doors, 7 painted, 8 tested). Paint is the object's tint.
-    looks.Add("car_body", BodyStage(meshes, 0));
-    for (int n = 0; n <= 8; ++n) looks.Add("car_body_" + std::to_string(n), BodyStage(meshes, n));
-    // Parts on their own, while stands carry them to the body (body space).
-    const std::pair<const char*, void (*)(LookBuilder&)> parts[] = {
-        {"part_wheels", Wheels}, {"part_frame", Frame}, {"part_engine", Engine},
-        {"part_seats_front", SeatsFront}, {"part_seats_back", SeatsBack},
-        {"part_mask_front", MaskFront}, {"part_mask_back", MaskBack}};
-    for (const auto& [id, build] : parts) {
-        LookBuilder b(meshes);
-        build(b);
-        looks.Add(id, b.Build());
+    // The body: a raw blank, then the pressed chassis; the parts the stands
+    // fit ride on it as child objects, placed where the car model says.
+    looks.Add("car_body", RawBody(meshes));
+    looks.Add("car_chassis", PressedChassis(meshes));
+    // Each part drawn about its own origin: the model's place of the part on
+    // the body (the first model's) is taken out of the body-space shapes.
+    struct FittedPart {
+        const char* id;
+        void (*build)(LookBuilder&);
+        Vec3 place;
+    };
+    const FittedPart parts[] = {{"car_part_wheels", Wheels, Vec3(0.0f)},
+                                {"car_part_frame", Frame, Vec3(0.0f, 0.05f, 0.0f)},
+                                {"car_part_engine", Engine, Vec3(0.0f, 0.28f, 0.5f)},
+                                {"car_part_seats", Seats, Vec3(0.0f, 0.22f, 0.05f)},
+                                {"car_part_mask", Mask, Vec3(0.0f, 0.42f, 0.08f)}};
+    for (const FittedPart& part : parts) {
+        LookBuilder shape(meshes);
+        part.build(shape);
+        looks.Add(part.id, LookBuilder(meshes).Include(shape.Build(), -part.place).Build());
     }
     // The parking lot's car models: saloon, hatchback, pickup, van.
     const CarShape shapes[] = {{2.3f, 0.38f, 1.1f, 0.42f, -0.1f, 0.0f},

@@ -7,44 +7,34 @@ namespace tw {
 using namespace palette;
 
 void AddHallLooks(LookRegistry& looks, MeshLibrary& meshes) {
-    // A 4 x 4 floor tile, top at y = 0; the hall is tiled with them.
+    // The hall's floor, 1 x 1 about its centre: the hall scales it to its size
+    // at each expansion step. A rim of seam colour frames it.
     looks.Add("hall_floor", LookBuilder(meshes)
-                                .Box(Vec3(0, -0.06f, 0), Vec3(4.0f, 0.12f, 4.0f), kFloor)
-                                .Box(Vec3(-1.98f, 0.001f, 0), Vec3(0.04f, 0.002f, 4.0f), kFloorSeam)
-                                .Box(Vec3(0, 0.001f, -1.98f), Vec3(4.0f, 0.002f, 0.04f), kFloorSeam)
-                                .Ground().Build());
-    // A walkway strip, 2 wide and 4 long, with safety lines on both edges.
+                                .Box(Vec3(0, -0.06f, 0), Vec3(1.0f, 0.12f, 1.0f), kFloorSeam)
+                                .Box(Vec3(0, 0.0f, 0), Vec3(0.985f, 0.01f, 0.99f), kFloor)
+                                .Ground()
+                                .Build());
+    // A walkway, 1 x 1 scaled like the floor, yellow lines on its long sides.
     looks.Add("walkway", LookBuilder(meshes)
-                             .Box(Vec3(0, -0.045f, 0), Vec3(2.0f, 0.1f, 4.0f), kWalkway)
-                             .Box(Vec3(-0.92f, 0.0f, 0), Vec3(0.08f, 0.02f, 4.0f), kSafetyYellow)
-                             .Box(Vec3(0.92f, 0.0f, 0), Vec3(0.08f, 0.02f, 4.0f), kSafetyYellow)
-                             .Ground().Build());
-    // A wall segment 4 long along x: plinth, cream panel, capping.
+                             .Box(Vec3(0, 0.0f, 0), Vec3(1.0f, 0.02f, 1.0f), kWalkway)
+                             .Box(Vec3(0, 0.012f, 0), Vec3(0.94f, 0.01f, 0.97f), kWalkway)
+                             .Ground()
+                             .Build());
+    // A wall in the hall's units: the hall scales it by (100, 100 d + 19, 140)
+    // and turns its z up, so 0.01 along y is one metre of length and the
+    // wall stands 1.4 high from the ground at its origin's height.
     looks.Add("hall_wall", LookBuilder(meshes)
-                               .Box(Vec3(0, 0.2f, 0), Vec3(4.0f, 0.4f, 0.34f), kWallTrim)
-                               .Box(Vec3(0, 1.3f, 0), Vec3(4.0f, 1.8f, 0.28f), kWall)
-                               .Box(Vec3(0, 2.1f, 0), Vec3(3.2f, 0.5f, 0.30f), kGlassDark)
-                               .Box(Vec3(0, 2.4f, 0), Vec3(4.0f, 0.16f, 0.38f), kWallCap)
+                               .Box(Vec3(0, 0, -0.0095f), Vec3(0.003f, 0.01f, 0.001f), kWallTrim)
+                               .Box(Vec3(0, 0, -0.005f), Vec3(0.0024f, 0.01f, 0.009f), kWall)
+                               .Box(Vec3(0, 0, -0.0004f), Vec3(0.0032f, 0.01f, 0.0008f), kWallCap)
                                .Build());
-    looks.Add("hall_pillar", LookBuilder(meshes)
-                                 .Box(Vec3(0, 1.25f, 0), Vec3(0.5f, 2.5f, 0.5f), kWallTrim)
-                                 .Box(Vec3(0, 2.5f, 0), Vec3(0.6f, 0.1f, 0.6f), kWallCap)
-                                 .Build());
-    // A doorway segment: the same wall with an opening 2 wide in the middle.
-    looks.Add("hall_wall_door", LookBuilder(meshes)
-                                    .Box(Vec3(-1.5f, 1.1f, 0), Vec3(1.0f, 2.2f, 0.28f), kWall)
-                                    .Box(Vec3(1.5f, 1.1f, 0), Vec3(1.0f, 2.2f, 0.28f), kWall)
-                                    .Box(Vec3(-1.5f, 0.2f, 0), Vec3(1.0f, 0.4f, 0.34f), kWallTrim)
-                                    .Box(Vec3(1.5f, 0.2f, 0), Vec3(1.0f, 0.4f, 0.34f), kWallTrim)
-                                    .Box(Vec3(0, 2.2f, 0), Vec3(4.0f, 0.4f, 0.28f), kWall)
-                                    .Box(Vec3(0, 2.4f, 0), Vec3(4.0f, 0.16f, 0.38f), kWallCap)
-                                    .Box(Vec3(0, 0.01f, 0), Vec3(2.0f, 0.02f, 0.6f), kSafetyYellow)
-                                    .Build());
-    // One leaf of a sliding door, 1 wide; the door controller slides it along x.
-    looks.Add("hall_door", LookBuilder(meshes)
-                               .Box(Vec3(0, 1.0f, 0), Vec3(1.0f, 2.0f, 0.1f), kMetal)
-                               .Box(Vec3(0, 1.25f, 0), Vec3(0.7f, 0.8f, 0.12f), kGlass)
-                               .Build());
+    // One leaf of the front door, 3 wide and 2.6 high about its centre; the
+    // door controller slides it along x.
+    looks.Add("door", LookBuilder(meshes)
+                          .Box(Vec3(0), Vec3(3.0f, 2.6f, 0.12f), kMetal)
+                          .Box(Vec3(0, 0.25f, 0), Vec3(2.4f, 1.4f, 0.14f), kGlass)
+                          .Box(Vec3(0, -0.9f, 0), Vec3(3.0f, 0.12f, 0.16f), kSafetyYellow)
+                          .Build());
 }
 
 }  // namespace tw

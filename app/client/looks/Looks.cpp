@@ -12,6 +12,7 @@ LookRegistry RegisterAllLooks(MeshLibrary& meshes) {
     AddStationLooks(looks, meshes);
     AddOutdoorLooks(looks, meshes);
     AddEffectLooks(looks, meshes);
+    AddMarkerLooks(looks, meshes);
     return looks;
 }
 

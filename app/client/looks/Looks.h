@@ -15,5 +15,6 @@ void AddPeopleLooks(LookRegistry& looks, MeshLibrary& meshes);
 void AddStationLooks(LookRegistry& looks, MeshLibrary& meshes);
 void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes);
 void AddEffectLooks(LookRegistry& looks, MeshLibrary& meshes);
+void AddMarkerLooks(LookRegistry& looks, MeshLibrary& meshes);
 
 }  // namespace tw

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "LookBuilder.h"
@@ -22,9 +23,14 @@ Look SolarCellLook(MeshLibrary& meshes, bool dirty) {
     }
     b.Box(Vec3(0, 0.55f, 0), Vec3(1.6f, 0.02f, 0.02f), kSolarLine, Vec3(-20, 0, 0));
     if (dirty) {
-        const Vec3 spots[] = {{-0.45f, 0.56f, -0.15f}, {0.3f, 0.58f, -0.2f}, {0.1f, 0.5f, 0.25f}, {-0.1f, 0.53f, 0.05f}};
-        const Vec3 sizes[] = {{0.5f, 0.02f, 0.35f}, {0.55f, 0.02f, 0.3f}, {0.6f, 0.02f, 0.3f}, {0.3f, 0.02f, 0.25f}};
-        for (int i = 0; i < 4; ++i) b.Box(spots[i], sizes[i], Vec4(Vec3(kDirt), 0.9f), Vec3(-20, 0, 0));
+        const Vec3 spots[] = {{-0.45f, 0.56f, -0.15f},
+                              {0.3f, 0.58f, -0.2f},
+                              {0.1f, 0.5f, 0.25f},
+                              {-0.1f, 0.53f, 0.05f}};
+        const Vec3 sizes[] = {
+            {0.5f, 0.02f, 0.35f}, {0.55f, 0.02f, 0.3f}, {0.6f, 0.02f, 0.3f}, {0.3f, 0.02f, 0.25f}};
+        for (int i = 0; i < 4; ++i)
+            b.Box(spots[i], sizes[i], Vec4(Vec3(kDirt), 0.9f), Vec3(-20, 0, 0));
     }
     return b.Build();
 }
@@ -40,23 +46,31 @@ Look TreeLook(MeshLibrary& meshes) {
 }  // namespace
 
 void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
-    looks.Add("ground_grass", LookBuilder(meshes).Box(Vec3(0, -0.12f, 0), Vec3(8.0f, 0.2f, 8.0f), kGrass).Ground().Build());
-    looks.Add("ground_asphalt", LookBuilder(meshes).Box(Vec3(0, -0.09f, 0), Vec3(8.0f, 0.2f, 8.0f), kAsphalt).Ground().Build());
-    // A 4 x 4 road tile along z with kerbs and a dashed centre line.
-    looks.Add("road", LookBuilder(meshes)
-                          .Box(Vec3(0, -0.08f, 0), Vec3(4.0f, 0.2f, 4.0f), kAsphalt)
-                          .Box(Vec3(-2.05f, 0.0f, 0), Vec3(0.2f, 0.12f, 4.0f), kKerb)
-                          .Box(Vec3(2.05f, 0.0f, 0), Vec3(0.2f, 0.12f, 4.0f), kKerb)
-                          .Box(Vec3(0, 0.025f, -1.0f), Vec3(0.12f, 0.01f, 1.2f), kRoadLine)
-                          .Box(Vec3(0, 0.025f, 1.0f), Vec3(0.12f, 0.01f, 1.2f), kRoadLine)
-                          .Ground().Build());
-    // One row of the lot: six places 2.4 wide side by side along x, 4.4 deep.
-    LookBuilder grid(meshes);
-    grid.Box(Vec3(0, 0.02f, -2.2f), Vec3(14.4f, 0.01f, 0.12f), kRoadLine);
+    // One row of the lot: six places 1.4 wide along x, 2.2 deep, on asphalt
+    // that reaches over the aisles and the road beside the row.
+    LookBuilder row(meshes);
+    row.Box(Vec3(0, -0.04f, 0), Vec3(17.4f, 0.08f, 5.2f), kAsphalt);
+    row.Box(Vec3(0, 0.005f, 1.1f), Vec3(8.5f, 0.01f, 0.1f), kRoadLine);
     for (int i = 0; i <= 6; ++i) {
-        grid.Box(Vec3(-7.2f + 2.4f * static_cast<float>(i), 0.02f, 0), Vec3(0.12f, 0.01f, 4.4f), kRoadLine);
+        row.Box(Vec3(-4.2f + 1.4f * static_cast<float>(i), 0.005f, 0), Vec3(0.1f, 0.01f, 2.2f),
+                kRoadLine);
     }
-    looks.Add("parking_grid", grid.Ground().Build());
+    looks.Add("parking_row", row.Ground().Build());
+    // The drive between the lot and the factory's ground entrance.
+    looks.Add("parking_ramp", LookBuilder(meshes)
+                                  .Box(Vec3(0, -0.03f, -1.5f), Vec3(2.6f, 0.08f, 6.0f), kAsphalt)
+                                  .Box(Vec3(-1.35f, 0.0f, -1.5f), Vec3(0.15f, 0.1f, 6.0f), kKerb)
+                                  .Box(Vec3(1.35f, 0.0f, -1.5f), Vec3(0.15f, 0.1f, 6.0f), kKerb)
+                                  .Ground()
+                                  .Build());
+    // Where workers get out and in: a yellow ring on the ground.
+    LookBuilder point(meshes);
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i));
+        point.Box(Vec3(0.5f * std::sin(a), 0.006f, 0.5f * std::cos(a)), Vec3(0.34f, 0.01f, 0.1f),
+                  kSafetyYellow, Vec3(0, 45.0f * static_cast<float>(i) + 90.0f, 0));
+    }
+    looks.Add("parking_point", point.Ground().Build());
     // The lot's sign: a post with a big blue board and a white P.
     looks.Add("parking_sign", LookBuilder(meshes)
                                   .Cylinder(Vec3(0, 1.0f, 0), 0.06f, 2.0f, kMetalDark)
@@ -66,30 +80,32 @@ void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
                                   .Box(Vec3(0.0f, 2.18f, 0.07f), Vec3(0.4f, 0.12f, 0.03f), kWhite)
                                   .Box(Vec3(0.18f, 2.32f, 0.07f), Vec3(0.12f, 0.36f, 0.03f), kWhite)
                                   .Build());
-    // A barrier post; its arm ("barrier_arm") pivots at its origin and
-    // reaches along +x, so raising it is a turn about z.
-    looks.Add("barrier", LookBuilder(meshes)
-                             .Rounded(Vec3(0, 0.5f, 0), Vec3(0.4f, 1.0f, 0.4f), 0.05f, kSafetyYellow)
-                             .Box(Vec3(0, 0.7f, 0), Vec3(0.42f, 0.12f, 0.42f), kHazard)
-                             .Box(Vec3(0, 0.05f, 0), Vec3(0.6f, 0.1f, 0.6f), kMetalDark)
-                             .Build());
+    // A barrier post; its arm ("barrier_arm") pivots at its origin, on top of
+    // the post, and reaches along +x, so raising it is a turn about z.
+    looks.Add("barrier",
+              LookBuilder(meshes)
+                  .Rounded(Vec3(0, 0.5f, 0), Vec3(0.4f, 1.0f, 0.4f), 0.05f, kSafetyYellow)
+                  .Box(Vec3(0, 0.7f, 0), Vec3(0.42f, 0.12f, 0.42f), kHazard)
+                  .Box(Vec3(0, 0.05f, 0), Vec3(0.6f, 0.1f, 0.6f), kMetalDark)
+                  .Build());
     LookBuilder arm(meshes);
     for (int i = 0; i < 6; ++i) {
-        arm.Box(Vec3(0.2f + 0.5f * static_cast<float>(i), 0, 0), Vec3(0.5f, 0.12f, 0.1f), i % 2 == 0 ? kRed : kWhite);
+        arm.Box(Vec3(0.2f + 0.5f * static_cast<float>(i), 0, 0), Vec3(0.5f, 0.12f, 0.1f),
+                i % 2 == 0 ? kRed : kWhite);
     }
     looks.Add("barrier_arm", arm.Box(Vec3(0), Vec3(0.2f, 0.2f, 0.2f), kMetalDark).Build());
     looks.Add("solar_cell", SolarCellLook(meshes, false));
     looks.Add("solar_cell_dirty", SolarCellLook(meshes, true));
-    looks.Add("tree", TreeLook(meshes));
-    looks.Add("bush", LookBuilder(meshes)
-                          .Sphere(Vec3(0, 0.3f, 0), Vec3(0.9f, 0.6f, 0.9f), kLeaf)
-                          .Sphere(Vec3(0.25f, 0.45f, 0.1f), Vec3(0.5f), kLeafLight)
-                          .Build());
-    looks.Add("lamp_post", LookBuilder(meshes)
-                               .Cylinder(Vec3(0, 1.4f, 0), 0.06f, 2.8f, kMetalDark)
-                               .Box(Vec3(0.25f, 2.8f, 0), Vec3(0.6f, 0.1f, 0.2f), kMetalDark)
-                               .Box(Vec3(0.45f, 2.74f, 0), Vec3(0.24f, 0.04f, 0.16f), Glow(0xFFF1C1))
-                               .Build());
+    // Scenery on the ground a bigger hall covers.
+    looks.Add("scenery_tree", TreeLook(meshes));
+    looks.Add("scenery_crate",
+              LookBuilder(meshes)
+                  .Box(Vec3(0, 0.35f, 0), Vec3(0.7f, 0.7f, 0.7f), kWood)
+                  .Box(Vec3(0, 0.35f, 0.352f), Vec3(0.6f, 0.08f, 0.01f), kTrunk)
+                  .Box(Vec3(0.352f, 0.35f, 0), Vec3(0.01f, 0.08f, 0.6f), kTrunk)
+                  .Box(Vec3(0.9f, 0.25f, 0.2f), Vec3(0.5f, 0.5f, 0.5f), kWood, Vec3(0, 20, 0))
+                  .Box(Vec3(0, 0.04f, 0), Vec3(1.0f, 0.08f, 1.0f), kWood)
+                  .Build());
 }
 
 }  // namespace tw

@@ -11,20 +11,18 @@ using namespace palette;
 namespace {
 
 // A booth: a glass kiosk with a coloured roof beside a turnstile lane (+x).
+// The cashier's kiosk beside a booth's lane (the lane runs on its -x side).
 Look BoothLook(MeshLibrary& meshes, Vec4 roof) {
     return LookBuilder(meshes)
-        .Box(Vec3(0, 0.06f, 0), Vec3(1.7f, 0.12f, 1.7f), kWallTrim)
-        .Rounded(Vec3(0, 0.5f, 0), Vec3(1.5f, 0.8f, 1.5f), 0.05f, kWall)
-        .Box(Vec3(0, 1.25f, 0), Vec3(1.46f, 0.7f, 1.46f), Vec4(Vec3(kGlass), 0.8f))
-        .Box(Vec3(0, 1.25f, 0), Vec3(0.06f, 0.7f, 1.5f), kMetal)
-        .Rounded(Vec3(0, 1.7f, 0), Vec3(1.9f, 0.2f, 1.9f), 0.06f, roof)
-        .Box(Vec3(0, 1.95f, 0.55f), Vec3(1.2f, 0.3f, 0.08f), kWhite)
-        .Box(Vec3(0, 1.95f, 0.6f), Vec3(1.0f, 0.16f, 0.02f), roof)
-        // The cash desk and the turnstile beside it.
-        .Box(Vec3(0.95f, 0.55f, 0.0f), Vec3(0.2f, 0.1f, 0.9f), kWood)
-        .Cylinder(Vec3(1.35f, 0.45f, 0), 0.1f, 0.9f, kMetal)
-        .Box(Vec3(1.6f, 0.8f, 0), Vec3(0.5f, 0.05f, 0.05f), roof)
-        .Cylinder(Vec3(1.95f, 0.45f, 0), 0.05f, 0.9f, kMetalDark)
+        .Box(Vec3(0, 0.05f, 0), Vec3(0.56f, 0.1f, 0.92f), kWallTrim)
+        .Rounded(Vec3(0, 0.55f, 0), Vec3(0.46f, 0.9f, 0.8f), 0.04f, kWall)
+        .Box(Vec3(0, 1.3f, 0), Vec3(0.44f, 0.6f, 0.78f), Vec4(Vec3(kGlass), 0.8f))
+        .Rounded(Vec3(0, 1.68f, 0), Vec3(0.66f, 0.16f, 1.0f), 0.04f, roof)
+        .Box(Vec3(0, 1.86f, 0), Vec3(0.08f, 0.22f, 0.7f), kWhite)
+        .Box(Vec3(-0.25f, 0.9f, 0), Vec3(0.06f, 0.05f, 0.5f), kWood)
+        // The turnstile in the lane.
+        .Cylinder(Vec3(-0.42f, 0.45f, 0), 0.05f, 0.9f, kMetal)
+        .Box(Vec3(-0.62f, 0.8f, 0), Vec3(0.4f, 0.04f, 0.04f), roof)
         .Build();
 }
 
@@ -118,11 +116,11 @@ Look VendingLook(MeshLibrary& meshes) {
         .Build();
 }
 
-Look SpawnerLook(MeshLibrary& meshes) {
-    // The gold delivery truck bodies come out of, nose to +z.
+Look SpawnerLook(MeshLibrary& meshes, Vec4 box, Vec4 door) {
+    // The delivery truck bodies come out of, nose to +z.
     return LookBuilder(meshes)
-        .Rounded(Vec3(0, 1.05f, -0.6f), Vec3(1.8f, 1.7f, 3.0f), 0.08f, kGold)
-        .Box(Vec3(0, 1.05f, 0.91f), Vec3(1.6f, 1.4f, 0.04f), kGoldDeep)
+        .Rounded(Vec3(0, 1.05f, -0.6f), Vec3(1.8f, 1.7f, 3.0f), 0.08f, box)
+        .Box(Vec3(0, 1.05f, 0.91f), Vec3(1.6f, 1.4f, 0.04f), door)
         .Rounded(Vec3(0, 0.8f, 1.6f), Vec3(1.7f, 1.2f, 1.1f), 0.1f, kWhite)
         .Box(Vec3(0, 1.1f, 2.16f), Vec3(1.4f, 0.45f, 0.04f), kGlassDark)
         .Wheel(Vec3(-0.85f, 0.3f, 1.5f), 0.6f, 0.22f, kRubber, kMetal)
@@ -139,10 +137,10 @@ void AddStationLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("booth_departure", BoothLook(meshes, kOrange));
     // The barrier of a booth not bought yet.
     looks.Add("booth_closed", LookBuilder(meshes)
-                                  .Box(Vec3(-0.9f, 0.45f, 0), Vec3(0.12f, 0.9f, 0.12f), kMetalDark)
-                                  .Box(Vec3(0.9f, 0.45f, 0), Vec3(0.12f, 0.9f, 0.12f), kMetalDark)
-                                  .Box(Vec3(-0.45f, 0.75f, 0), Vec3(0.9f, 0.2f, 0.06f), kRed)
-                                  .Box(Vec3(0.45f, 0.75f, 0), Vec3(0.9f, 0.2f, 0.06f), kWhite)
+                                  .Box(Vec3(-0.6f, 0.45f, 0), Vec3(0.1f, 0.9f, 0.1f), kMetalDark)
+                                  .Box(Vec3(0.6f, 0.45f, 0), Vec3(0.1f, 0.9f, 0.1f), kMetalDark)
+                                  .Box(Vec3(-0.3f, 0.75f, 0), Vec3(0.6f, 0.16f, 0.05f), kRed)
+                                  .Box(Vec3(0.3f, 0.75f, 0), Vec3(0.6f, 0.16f, 0.05f), kWhite)
                                   .Build());
     looks.Add("seller", SellerLook(meshes));
     looks.Add("seller_fan", FanLook(meshes));
@@ -150,7 +148,8 @@ void AddStationLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("office_bubble", BubbleLook(meshes));
     looks.Add("rest_area", RestAreaLook(meshes));
     looks.Add("vending_machine", VendingLook(meshes));
-    looks.Add("body_spawner", SpawnerLook(meshes));
+    looks.Add("spawner", SpawnerLook(meshes, kMetal, kSteel));
+    looks.Add("spawner_gold", SpawnerLook(meshes, kGold, kGoldDeep));
 }
 
 }  // namespace tw

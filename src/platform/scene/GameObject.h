@@ -28,6 +28,8 @@ public:
     std::string look;
     // Colour for the look's paintable parts (car paint); alpha 0 keeps the look's own.
     Vec4 tint{0.0f};
+    // Share of a filling look that shows, 0..1 (progress rings).
+    float lookFill = 1.0f;
 
     ObjectId id() const { return id_; }
     Scene& scene() const { return *scene_; }

@@ -1,0 +1,86 @@
+#include "ClientGame.h"
+
+#include <cstdint>
+
+#include "platform/core/Paths.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Localization.h"
+#include "platform/services/ManualClock.h"
+#include "platform/services/MemorySaveStore.h"
+#include "platform/services/SaveLocation.h"
+#include "platform/services/SqliteSaveStore.h"
+#include "platform/services/SystemClock.h"
+#include "scenes/FullFactoryPreset.h"
+#include "scenes/LoadingSceneBuilder.h"
+#include "scenes/MainSceneBuilder.h"
+#include "services/PrealoadScreen.h"
+
+namespace tw {
+
+namespace {
+
+// 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
+constexpr std::int64_t kFixedNow = 1767225600;
+
+}  // namespace
+
+ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
+    : previous_(Services::Get()), seed_(options.seed), presetPending_(options.fullPreset) {
+    InstallServices(options);
+    RegisterScenes(screenSize);
+    scene_ = loader_.LoadScene(LoadingSceneBuilder::kSceneName);
+}
+
+ClientGame::~ClientGame() {
+    scene_->TearDown();
+    scene_.reset();
+    Services::Get() = previous_;
+}
+
+void ClientGame::InstallServices(const ClientOptions& options) {
+    const bool keepsNothing = options.saveDir.empty() && (options.frames > 0 || options.fullPreset);
+    if (keepsNothing) {
+        store_ = std::make_unique<MemorySaveStore>();
+        clock_ = std::make_unique<ManualClock>(kFixedNow);
+    } else {
+        const std::string folder = SaveLocation::Folder(options.saveDir);
+        SaveLocation::EnsureFolder(folder);
+        clock_ = std::make_unique<SystemClock>();
+        store_ = std::make_unique<SqliteSaveStore>(folder);
+    }
+    localization_ = std::make_unique<Localization>();
+    Services& services = Services::Get();
+    services = Services{};
+    services.store = store_.get();
+    services.clock = clock_.get();
+    services.localization = localization_.get();
+}
+
+void ClientGame::RegisterScenes(Vec2 screenSize) {
+    auto main = std::make_shared<const MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    loader_.Register(PrealoadScreen::kSceneName, [main, seed = seed_] {
+        return SceneRecipe{SceneSettings{PrealoadScreen::kSceneName, seed}, main->Steps()};
+    });
+    const LoadingSceneBuilder::Layout layout = LoadingSceneBuilder::LoadLayout(DataDir());
+    loader_.Register(LoadingSceneBuilder::kSceneName, [this, layout, screenSize] {
+        return LoadingSceneBuilder::Recipe(layout, loader_, screenSize);
+    });
+}
+
+void ClientGame::Step(float deltaTime) {
+    scene_->Step(deltaTime);
+    // The preset builds on a started game, as the simulator's does.
+    if (presetPending_ && scene_->name() == PrealoadScreen::kSceneName) {
+        FullFactoryPreset::Apply();
+        presetPending_ = false;
+    }
+}
+
+void ClientGame::AdvanceLoad() {
+    std::unique_ptr<Scene> next = loader_.Advance();
+    if (!next) return;
+    scene_->TearDown();
+    scene_ = std::move(next);
+}
+
+}  // namespace tw

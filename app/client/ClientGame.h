@@ -1,0 +1,52 @@
+#pragma once
+// The game the desktop program plays: the services it installs (the save
+// store of the player's folder, the machine's clock, the localisation), the
+// scene loader with the recipes of the loading scene and "MainScene", and the
+// scene on show.
+//
+// The program starts on the loading scene, which asks for MainScene in the
+// background; each frame, after the scene on show has been stepped and drawn,
+// AdvanceLoad builds one step, and the built scene replaces the loading one.
+// Runs that keep nothing (a --frames run or the full preset, without
+// --save-dir) play on a store in memory with a fixed clock, so they never
+// touch the player's save and give the same frames every time.
+#include <memory>
+
+#include "ClientOptions.h"
+#include "platform/core/Math.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Services.h"
+
+namespace tw {
+
+class DeviceClock;
+class Localization;
+class SaveStore;
+
+class ClientGame {
+public:
+    ClientGame(const ClientOptions& options, Vec2 screenSize);
+    ~ClientGame();
+    ClientGame(const ClientGame&) = delete;
+    ClientGame& operator=(const ClientGame&) = delete;
+
+    Scene& scene() { return *scene_; }
+    void Step(float deltaTime);
+    // One build step of a waiting load; shows the scene it hands over.
+    void AdvanceLoad();
+
+private:
+    void InstallServices(const ClientOptions& options);
+    void RegisterScenes(Vec2 screenSize);
+
+    Services previous_;
+    std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<Localization> localization_;
+    SceneLoader loader_;
+    std::unique_ptr<Scene> scene_;
+    std::uint64_t seed_;
+    bool presetPending_;
+};
+
+}  // namespace tw
