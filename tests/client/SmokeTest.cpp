@@ -20,14 +20,17 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    const unsigned char* At(int x, int y) const {
+        return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    }
 };
 
 // Exit code of the program run with `args`, no shell involved.
 int RunClient(const std::vector<std::string>& args) {
     std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) {
+        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 &&
+            std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) {
             env.emplace_back(*e);
         }
     }
@@ -42,7 +45,8 @@ int RunClient(const std::vector<std::string>& args) {
     std::vector<char*> argp = pointers(argv);
     std::vector<char*> envp = pointers(env);
     pid_t pid = 0;
-    if (posix_spawn(&pid, TW_CLIENT_EXE, nullptr, nullptr, argp.data(), envp.data()) != 0) return -1;
+    if (posix_spawn(&pid, TW_CLIENT_EXE, nullptr, nullptr, argp.data(), envp.data()) != 0)
+        return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,13 +88,15 @@ TEST(ClientSmokeTest, RendersAGameFrameWorthLookingAt) {
     ASSERT_EQ(image.height, 960);
     std::set<int> colours;
     for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3) {
-        colours.insert((image.rgb[i] >> 3) << 10 | (image.rgb[i + 1] >> 3) << 5 | (image.rgb[i + 2] >> 3));
+        colours.insert((image.rgb[i] >> 3) << 10 | (image.rgb[i + 1] >> 3) << 5 |
+                       (image.rgb[i + 2] >> 3));
     }
     EXPECT_GT(colours.size(), 300u) << "the frame is nearly flat";
     const double centre = Mean(image, 250, 460, 40);
     const int corners[4][2] = {{0, 0}, {520, 0}, {0, 940}, {520, 940}};
     int differing = 0;
-    for (const auto& c : corners) differing += std::abs(Mean(image, c[0], c[1], 20) - centre) > 8.0 ? 1 : 0;
+    for (const auto& c : corners)
+        differing += std::abs(Mean(image, c[0], c[1], 20) - centre) > 8.0 ? 1 : 0;
     EXPECT_GE(differing, 3) << "the centre looks like the corners: no factory drawn?";
 }
 
@@ -98,7 +104,8 @@ TEST(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
     const std::string a = OutPath("same_a.png");
     const std::string b = OutPath("same_b.png");
     const std::string flat = OutPath("flat.png");
-    const std::vector<std::string> size{"--width", "270", "--height", "480", "--frames", "12", "--no-sound"};
+    const std::vector<std::string> size{"--width",  "270", "--height",  "480",
+                                        "--frames", "12",  "--no-sound"};
     auto with = [&](std::vector<std::string> extra) {
         extra.insert(extra.end(), size.begin(), size.end());
         return extra;
@@ -113,8 +120,21 @@ TEST(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
     const Image unshadowed = Load(flat);
     ASSERT_EQ(unshadowed.rgb.size(), first.rgb.size());
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < first.rgb.size(); i += 3) changed += first.rgb[i] != unshadowed.rgb[i] ? 1 : 0;
+    for (std::size_t i = 0; i < first.rgb.size(); i += 3)
+        changed += first.rgb[i] != unshadowed.rgb[i] ? 1 : 0;
     EXPECT_GT(changed, first.rgb.size() / 3 / 50) << "switching shadows off changed almost nothing";
+}
+
+TEST(ClientSmokeTest, AGameInASaveFolderIsSavedOnQuitAndLoadsAgain) {
+    const std::string dir = std::string(TW_SMOKE_DIR) + "/save_folder";
+    std::filesystem::remove_all(dir);
+    const std::vector<std::string> args{"--save-dir", dir,   "--frames", "90", "--no-sound",
+                                        "--width",    "135", "--height", "240"};
+    ASSERT_EQ(RunClient(args), 0);
+    const std::string db = dir + "/save.db";
+    ASSERT_TRUE(std::filesystem::exists(db)) << "nothing saved on quit";
+    EXPECT_GT(std::filesystem::file_size(db), 0u);
+    EXPECT_EQ(RunClient(args), 0) << "the saved game does not load";
 }
 
 TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {
@@ -124,13 +144,10 @@ TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {
     };
     const std::string unwritable = std::string(TW_SMOKE_DIR) + "/no/such/folder/shot.png";
     const Case cases[] = {
-        {{"--help"}, 0},
-        {{"--version"}, 0},
-        {{"--frames", "0"}, 2},
-        {{"--width", "wide"}, 2},
-        {{"--no-such-option"}, 2},
-        {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
-        {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
+        {{"--help"}, 0},           {{"--version"}, 0},
+        {{"--frames", "0"}, 2},    {{"--width", "wide"}, 2},
+        {{"--no-such-option"}, 2}, {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
+        {{"--preset", "half"}, 2}, {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(RunClient(c.args), c.exitCode) << c.args.front();
 }
