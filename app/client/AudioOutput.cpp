@@ -82,7 +82,8 @@ std::unique_ptr<AudioOutput::Sample> AudioOutput::MakeSample(const std::vector<f
 void AudioOutput::PlaySample(Sample& sample, float volume) {
     if (sample.chunk == nullptr) return;
     const int channel = Mix_PlayChannel(-1, sample.chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void AudioOutput::Play(SoundClip clip, float volume) {
@@ -94,7 +95,8 @@ void AudioOutput::PlayServo(float pitch, float volume) {
     if (!open_ || sfxMuted_) return;
     const int key = static_cast<int>(std::lround(pitch * 100.0f));
     auto& sample = servoByPitch_[key];
-    if (!sample) sample = MakeSample(SoundSynth::AtPitch(servoSource_, static_cast<float>(key) / 100.0f));
+    if (!sample)
+        sample = MakeSample(SoundSynth::AtPitch(servoSource_, static_cast<float>(key) / 100.0f));
     PlaySample(*sample, volume);
 }
 
@@ -102,6 +104,20 @@ void AudioOutput::PlayMusic(int track) {
     if (!open_ || track < 0 || track >= static_cast<int>(music_.size())) return;
     Mix_PlayChannel(kMusicChannel, music_[static_cast<std::size_t>(track)]->chunk, -1);
     Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME / 2);
+}
+
+float AudioOutput::Seconds(const std::unique_ptr<Sample>& sample) {
+    return sample ? static_cast<float>(sample->frames.size()) / 2.0f / static_cast<float>(kRate)
+                  : 0.0f;
+}
+
+float AudioOutput::ClipSeconds(SoundClip clip) const {
+    return Seconds(clips_[static_cast<std::size_t>(clip)]);
+}
+
+float AudioOutput::MusicSeconds(int track) const {
+    if (track < 0 || track >= static_cast<int>(music_.size())) return 0.0f;
+    return Seconds(music_[static_cast<std::size_t>(track)]);
 }
 
 void AudioOutput::StopMusic() {

@@ -31,6 +31,10 @@ public:
     void SetSfxMuted(bool muted) { sfxMuted_ = muted; }
     void SetMusicMuted(bool muted);
 
+    // Seconds a sound lasts at pitch 1; 0 while closed.
+    float ClipSeconds(SoundClip clip) const;
+    float MusicSeconds(int track) const;
+
     bool open() const { return open_; }
     // "" when closed, else SDL's driver name ("dummy" when silent).
     const std::string& driver() const { return driver_; }
@@ -42,6 +46,7 @@ private:
     };
     bool OpenDevice();
     std::unique_ptr<Sample> MakeSample(const std::vector<float>& mono) const;
+    static float Seconds(const std::unique_ptr<Sample>& sample);
     void PlaySample(Sample& sample, float volume);
 
     bool open_ = false;

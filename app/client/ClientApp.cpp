@@ -67,13 +67,13 @@ ClientApp::ClientApp(const ClientOptions& options)
       renderer_(meshes_, !softwareGl_),
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
+      sound_(audio_),
       game_(options, Vec2(window_.drawableSize())) {
     renderer_.SetShadows(options.shadows);
     if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
         LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
     }
     overlay_.SetVisible(options.devOverlay);
-    audio_.PlayMusic(0);
 }
 
 ClientApp::~ClientApp() = default;
@@ -94,6 +94,7 @@ int ClientApp::Run() {
             continue;
         }
         StepGame(fixedFrames ? 1 : StepsDue(elapsed));
+        sound_.PlayPending();
         DrawFrame();
         if (fixedFrames) glFinish();  // time what the GPU did, not what it queued
         if (fixedFrames && frame + 1 == options_.frames && !options_.screenshotPath.empty()) {

@@ -23,6 +23,7 @@
 #include "Renderer.h"
 #include "SceneRenderer.h"
 #include "SceneTarget.h"
+#include "SoundRouter.h"
 #include "Window.h"
 
 namespace tw {
@@ -65,6 +66,7 @@ private:
     SceneTarget sceneTarget_;
     float renderScale_ = 1.0f;
     AudioOutput audio_;
+    SoundRouter sound_;
     DevOverlay overlay_;
     InputMapper mapper_;
     ClientGame game_;

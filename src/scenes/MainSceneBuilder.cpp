@@ -1,9 +1,11 @@
 #include "scenes/MainSceneBuilder.h"
 
+#include "audio/MusicManager.h"
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
 #include "input/CameraKeyboardMove.h"
+#include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
 #include "scenes/ParkingBuilder.h"
@@ -82,6 +84,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             first->startIdx = 0;
             ParkingBuilder(scene, parking_).Build();
             BuildCamera(scene, *done->map);
+            BuildMusic(scene);
         },
     };
 }
@@ -93,6 +96,12 @@ void MainSceneBuilder::BuildCamera(Scene& scene, MapController& map) const {
     TouchCamera& camera = rig.AddComponent<TouchCamera>();
     camera.settings = camera_;
     camera.floor = map.floor;
+}
+
+void MainSceneBuilder::BuildMusic(Scene& scene) {
+    GameObject& music = scene.CreateObject("MusicManager");
+    music.AddComponent<AudioSource>().group = AudioGroup::Music;
+    music.AddComponent<MusicManager>();
 }
 
 void MainSceneBuilder::Build(Scene& scene) const {

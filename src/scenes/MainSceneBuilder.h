@@ -2,8 +2,8 @@
 // Builds "MainScene" from data: the game database, the worker transporter,
 // the hall (map controller, office, doors), producers with their stands and
 // belts, the seller, booths, rest areas, worker points and the walking surface,
-// then the first car body of line 0 of producer 0, on its way to its press, and
-// the camera over it all.
+// then the first car body of line 0 of producer 0, on its way to its press, the
+// camera over it all and the music.
 //
 // Objects are created in a fixed order, so their components start in a fixed
 // order too; the database and the save cycle come first. The build comes in
@@ -48,6 +48,7 @@ public:
 private:
     struct Progress;
     void BuildCamera(Scene& scene, MapController& map) const;
+    static void BuildMusic(Scene& scene);
 
     SceneLayout layout_;
     EconomyTables tables_;

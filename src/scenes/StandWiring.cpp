@@ -30,6 +30,12 @@ T& Effect(GameObject& stand, const char* name) {
     return holder.AddComponent<T>();
 }
 
+Ref<AudioSource> Welding(GameObject& stand) {
+    AudioSource& source = Effect<AudioSource>(stand, "audioSource_welding");
+    source.clip = "welding";
+    return source;
+}
+
 void Identify(StandKind& kind, int producer, int line) {
     kind.prodLvl = producer;
     kind.line_idx = producer * SceneLayout::kLines + line;
@@ -44,7 +50,8 @@ std::vector<Ref<ParticleEffect>> Effects(GameObject& stand, int count) {
 }
 
 // A spray on each named part, with the mist effect on its first child.
-std::vector<Ref<ParticleEffect>> Sprays(GameObject& stand, std::initializer_list<const char*> parts) {
+std::vector<Ref<ParticleEffect>> Sprays(GameObject& stand,
+                                        std::initializer_list<const char*> parts) {
     std::vector<Ref<ParticleEffect>> sprays;
     for (const char* name : parts) {
         GameObject* part = Part(stand, name).Get();
@@ -81,7 +88,7 @@ AnimatedStand* AddKind(GameObject& stand, int kind, const std::shared_ptr<const 
             c.platform = Part(stand, "Platform");
             c.instantiateEngine_pos = Part(stand, "instantiateEngine_pos");
             c.particle_hit = Effect<ParticleEffect>(stand, "particle_hit");
-            c.audioSource_welding = Effect<AudioSource>(stand, "audioSource_welding");
+            c.audioSource_welding = Welding(stand);
             return &c;
         }
         case 4: {
@@ -93,7 +100,7 @@ AnimatedStand* AddKind(GameObject& stand, int kind, const std::shared_ptr<const 
             c.instantiateSeat_f_pos = Part(stand, "instantiateSeat_f_pos");
             c.instantiateSeat_b_pos = Part(stand, "instantiateSeat_b_pos");
             c.particles_hit = Effects(stand, 2);
-            c.audioSource_welding = Effect<AudioSource>(stand, "audioSource_welding");
+            c.audioSource_welding = Welding(stand);
             return &c;
         }
         case 5: {
@@ -106,7 +113,7 @@ AnimatedStand* AddKind(GameObject& stand, int kind, const std::shared_ptr<const 
             c.instantiateMask_front_pos = Part(stand, "instantiateMask_front_pos");
             c.instantiateMask_back_pos = Part(stand, "instantiateMask_back_pos");
             c.particles_hit = Effects(stand, 2);
-            c.audioSource_welding = Effect<AudioSource>(stand, "audioSource_welding");
+            c.audioSource_welding = Welding(stand);
             return &c;
         }
         case 6: {

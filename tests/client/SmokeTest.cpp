@@ -5,9 +5,12 @@
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,9 +28,12 @@ struct Image {
     }
 };
 
-// Exit code of the program run with `args`, no shell involved.
-int RunClient(const std::vector<std::string>& args) {
-    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+// Exit code of the program run with `args`, no shell involved; `audio` is
+// SDL's audio driver setting and what goes with it.
+int RunClient(const std::vector<std::string>& args,
+              const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) {
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen"};
+    env.insert(env.end(), audio.begin(), audio.end());
     for (char** e = environ; *e != nullptr; ++e) {
         if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 &&
             std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) {
@@ -135,6 +141,24 @@ TEST(ClientSmokeTest, AGameInASaveFolderIsSavedOnQuitAndLoadsAgain) {
     ASSERT_TRUE(std::filesystem::exists(db)) << "nothing saved on quit";
     EXPECT_GT(std::filesystem::file_size(db), 0u);
     EXPECT_EQ(RunClient(args), 0) << "the saved game does not load";
+}
+
+TEST(ClientSmokeTest, TheGameIsHeard) {
+    const std::string wav = OutPath("sound.raw");
+    ASSERT_EQ(RunClient({"--frames", "90", "--width", "135", "--height", "240"},
+                        {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + wav}),
+              0);
+    std::ifstream in(wav, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 10000u);
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        loud += std::abs(sample) > 500 ? 1 : 0;
+    }
+    EXPECT_GT(loud, bytes.size() / 2 / 20) << "the mixed output is nearly silent: no music?";
 }
 
 TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {
