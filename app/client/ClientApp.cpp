@@ -36,7 +36,7 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
 
 // Software GL pays per pixel: there the scene is drawn at at most this many
 // pixels and stretched, the interface still sharp on top.
-constexpr double kSoftwareScenePixels = 0.7e6;
+constexpr double kSoftwareScenePixels = 0.5e6;
 
 bool IsSoftwareGl() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "input/TouchCamera.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Localization.h"
@@ -13,6 +14,7 @@
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
 #include "scenes/MainSceneBuilder.h"
+#include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 
 namespace tw {
@@ -25,7 +27,12 @@ constexpr std::int64_t kFixedNow = 1767225600;
 }  // namespace
 
 ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
-    : previous_(Services::Get()), seed_(options.seed), presetPending_(options.fullPreset) {
+    : previous_(Services::Get()),
+      seed_(options.seed),
+      presetPending_(options.fullPreset || options.workers > 0 || options.overview),
+      fullPreset_(options.fullPreset),
+      workers_(options.workers),
+      overview_(options.overview) {
     InstallServices(options);
     RegisterScenes(screenSize);
     scene_ = loader_.LoadScene(LoadingSceneBuilder::kSceneName);
@@ -69,10 +76,13 @@ void ClientGame::RegisterScenes(Vec2 screenSize) {
 
 void ClientGame::Step(float deltaTime) {
     scene_->Step(deltaTime);
-    // The preset builds on a started game, as the simulator's does.
+    // What the command line asks of the game, once MainScene has started.
     if (presetPending_ && scene_->name() == PrealoadScreen::kSceneName) {
-        FullFactoryPreset::Apply();
         presetPending_ = false;
+        if (fullPreset_) FullFactoryPreset::Apply();
+        if (workers_ > 0)
+            scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
+        if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();
     }
 }
 

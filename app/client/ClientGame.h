@@ -7,7 +7,9 @@
 // The program starts on the loading scene, which asks for MainScene in the
 // background; each frame, after the scene on show has been stepped and drawn,
 // AdvanceLoad builds one step, and the built scene replaces the loading one.
-// Runs that keep nothing (a --frames run or the full preset, without
+// The full preset, the kept workers and the overview go into MainScene after
+// its first frame, as the simulator's do. Runs that keep nothing (a --frames run or the full
+// preset, without
 // --save-dir) play on a store in memory with a fixed clock, so they never
 // touch the player's save and give the same frames every time.
 #include <memory>
@@ -47,6 +49,9 @@ private:
     std::unique_ptr<Scene> scene_;
     std::uint64_t seed_;
     bool presetPending_;
+    bool fullPreset_;
+    int workers_;
+    bool overview_;
 };
 
 }  // namespace tw

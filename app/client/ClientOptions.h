@@ -16,11 +16,13 @@ struct ClientOptions {
     // Empty: the player's folder, or nothing kept in a --frames or full-preset run.
     std::string saveDir;
     bool fullPreset = false;  // the full factory of the simulator's preset
+    int workers = 0;          // bonus workers kept in the factory, as the simulator's
+    bool overview = false;    // start zoomed out over the whole factory
     bool sound = true;
     bool shadows = true;
     bool msaa = false;
     // Share of the window's pixels the 3D scene is drawn at; 0 chooses: all
-    // of them on a graphics card, at most 0.7 million on software GL.
+    // of them on a graphics card, at most 0.5 million on software GL.
     float renderScale = 0.0f;
     bool devOverlay = false;
     std::uint64_t seed = 1;

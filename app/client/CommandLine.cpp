@@ -30,11 +30,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
            "lines at high levels, every booth open and every rest area with four machines")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_option("--workers", options.workers,
+                   "keep N workers in the factory: whenever fewer are inside, the extra-workers "
+                   "reward sends more from the bonus entry")
+        ->check(CLI::Range(0, 2000));
     app.add_flag(
         "--no-sound", [&](std::int64_t) { options.sound = false; }, "open no audio device");
     app.add_flag(
         "--no-shadows", [&](std::int64_t) { options.shadows = false; },
         "draw with the shadows-off profile");
+    app.add_flag("--overview", options.overview, "start zoomed out over the whole factory");
     app.add_flag("--msaa", options.msaa, "4x multisampling");
     app.add_option(
            "--render-scale", options.renderScale,

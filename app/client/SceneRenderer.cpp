@@ -1,9 +1,11 @@
 #include "SceneRenderer.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "LookRegistry.h"
 #include "Renderer.h"
+#include "platform/anim/ParticleEffect.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 
@@ -48,6 +50,20 @@ std::optional<MeshId> FillOf(const Look& look, float amount) {
 
 }  // namespace
 
+SceneRenderer::SceneRenderer(const LookRegistry& looks, Renderer& renderer)
+    : looks_(looks), particle_(looks.Find("particle_paint")), renderer_(renderer) {}
+
+void SceneRenderer::DrawParticles(const GameObject& object) {
+    const ParticleEffect* effect = object.GetComponent<ParticleEffect>();
+    if (effect == nullptr || particle_ == nullptr || !particle_->clear) return;
+    // The look is 0.2 across: a particle's size is its diameter.
+    for (const ParticleEffect::Particle& p : effect->Particles()) {
+        const Mat4 world = glm::scale(glm::translate(Mat4(1.0f), p.position), Vec3(p.size / 0.2f));
+        renderer_.Submit(*particle_->clear, world, Vec4(Vec3(p.color), 1.0f),
+                         Renderer::Layer::Clear);
+    }
+}
+
 void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) {
     const RenderView view = ViewOf(scene.camera(), viewport, framebuffer);
     const float aspect =
@@ -57,7 +73,9 @@ void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) 
     renderer_.Begin(view);
     drawnObjects_ = 0;
     scene.ForEachObject([&](GameObject& object) {
-        if (object.look.empty() || !object.activeInHierarchy()) return;
+        if (!object.activeInHierarchy()) return;
+        DrawParticles(object);
+        if (object.look.empty()) return;
         const Look* look = looks_.Find(object.look);
         if (look == nullptr) return;
         const Mat4 world = object.transform().LocalToWorld();

@@ -71,6 +71,14 @@ void TouchCamera::RecomputeBounds() {
     boundsMax_ += Vec2(settings.margin);
 }
 
+void TouchCamera::ShowAll() {
+    RecomputeBounds();
+    size_ = settings.maxSize;
+    const Vec2 centre = (boundsMin_ + boundsMax_) * 0.5f;
+    transform().SetPosition(Vec3(centre.x, transform().Position().y, centre.y));
+    Apply();
+}
+
 bool TouchCamera::FloorMoved() const {
     const GameObject* hall = floor.Get();
     return hall != nullptr && (hall->transform().Position() != floorPosition_ ||

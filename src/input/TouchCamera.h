@@ -42,6 +42,8 @@ public:
     bool enablePinch = true;
 
     void RecomputeBounds();
+    // Zoomed out as far as allowed, over the middle of the bounds.
+    void ShowAll();
     float size() const { return size_; }
     Vec2 boundsMin() const { return boundsMin_; }
     Vec2 boundsMax() const { return boundsMax_; }

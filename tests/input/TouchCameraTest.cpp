@@ -112,5 +112,12 @@ TEST_F(TouchCameraTest, BoundsFollowTheHallAsItGrows) {
     EXPECT_GT(rig.transform().Position().x, 10.0f);
 }
 
+TEST_F(TouchCameraTest, ShowAllZoomsOutOverTheMiddle) {
+    rig.transform().SetPosition(Vec3(8.0f, 0.0f, -6.0f));
+    camera->ShowAll();
+    EXPECT_FLOAT_EQ(camera->size(), 20.0f);
+    EXPECT_EQ(rig.transform().Position(), Vec3(0.0f));
+}
+
 }  // namespace
 }  // namespace tw
