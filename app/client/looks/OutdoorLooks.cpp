@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "LookBuilder.h"
@@ -63,14 +62,11 @@ void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
                                   .Box(Vec3(1.35f, 0.0f, -1.5f), Vec3(0.15f, 0.1f, 6.0f), kKerb)
                                   .Ground()
                                   .Build());
-    // Where workers get out and in: a yellow ring on the ground.
-    LookBuilder point(meshes);
-    for (int i = 0; i < 8; ++i) {
-        const float a = glm::radians(45.0f * static_cast<float>(i));
-        point.Box(Vec3(0.5f * std::sin(a), 0.006f, 0.5f * std::cos(a)), Vec3(0.34f, 0.01f, 0.1f),
-                  kSafetyYellow, Vec3(0, 45.0f * static_cast<float>(i) + 90.0f, 0));
-    }
-    looks.Add("parking_point", point.Ground().Build());
+    // Where workers get out and in: a round paved spot.
+    looks.Add("parking_point", LookBuilder(meshes)
+                                   .Cylinder(Vec3(0, -0.02f, 0), 0.75f, 0.05f, kKerb)
+                                   .Cylinder(Vec3(0, -0.01f, 0), 0.62f, 0.05f, kWalkway)
+                                   .Ground().Build());
     // The lot's sign: a post with a big blue board and a white P.
     looks.Add("parking_sign", LookBuilder(meshes)
                                   .Cylinder(Vec3(0, 1.0f, 0), 0.06f, 2.0f, kMetalDark)
