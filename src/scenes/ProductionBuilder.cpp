@@ -11,8 +11,8 @@
 #include "factory/MapController.h"
 #include "factory/StandController.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/AudioSource.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/ui/UiLabel.h"
 #include "scenes/ScenePieces.h"
@@ -27,8 +27,8 @@ std::string Indexed(const std::string& name, int i) { return name + "_" + std::t
 
 // The belt's two ends as the first and second child of its object, which is
 // turned to face along the belt; its volume reaches `margins` beyond the ends.
-GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3 end,
-                         Vec2 margins, const SceneLayout::Belts& belts, GameObject* parent) {
+GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3 end, Vec2 margins,
+                         const SceneLayout::Belts& belts, GameObject* parent) {
     const Vec3 middle = (start + end) * 0.5f;
     const float yaw = glm::degrees(std::atan2(end.x - start.x, end.z - start.z));
     GameObject& belt = ScenePieces::Piece(scene, name, "conveyor", middle, yaw);
@@ -40,9 +40,9 @@ GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3
     const float length = glm::length(Vec2(end.x - start.x, end.z - start.z));
     const float low = std::min(start.y, end.y) - belts.volumeBelow - middle.y;
     const float high = std::max(start.y, end.y) + belts.volumeAbove - middle.y;
-    ScenePieces::Box(belt, Vec3(0.0f, (low + high) * 0.5f, (margins.y - margins.x) * 0.5f),
-                     Vec3(2.0f * belts.volumeHalfWidth, high - low, length + margins.x + margins.y),
-                     true);
+    ScenePieces::FixedBox(
+        belt, Vec3(0.0f, (low + high) * 0.5f, (margins.y - margins.x) * 0.5f),
+        Vec3(2.0f * belts.volumeHalfWidth, high - low, length + margins.x + margins.y), true);
     belt.AddComponent<Conveyor_Controller>();
     return belt;
 }
@@ -62,8 +62,8 @@ void ProductionBuilder::BuildProducer(int p) {
     GameObject& building = ScenePieces::Piece(scene_, "Building", "producer_" + std::to_string(p),
                                               data.buildingPosition, 0.0f, &root);
     building.transform().localScale = Vec3(data.buildingSize.x, 1.0f, data.buildingSize.y);
-    ScenePieces::Box(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
-                     Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
+    ScenePieces::FixedBox(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
+                          Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
     F_Producer& producer = root.AddComponent<F_Producer>();
     producer.idx = p;
     producer.name = data.name;
@@ -96,8 +96,9 @@ GameObject& ProductionBuilder::BuildStand(int p, int k, GameObject& producer) {
                            "stand_" + std::to_string(p), line.stand, &producer);
     stand.SetActive(k == 0);
     stand.AddComponent<StandController>();
-    const Vec3 half = p == 0 ? layout_.stands.press.triggerHalfExtents : layout_.stands.triggerHalfExtents;
-    ScenePieces::Box(stand, layout_.stands.triggerCentre, half * 2.0f, true);
+    const Vec3 half =
+        p == 0 ? layout_.stands.press.triggerHalfExtents : layout_.stands.triggerHalfExtents;
+    ScenePieces::FixedBox(stand, layout_.stands.triggerCentre, half * 2.0f, true);
     if (p == 0) {
         BuildPress(stand, k);
     } else {
@@ -186,12 +187,12 @@ void ProductionBuilder::BuildSeller(MapController& map) {
     CarProd_Seller& sale = seller.AddComponent<CarProd_Seller>();
     sale.mesh = mesh;
     sale.fan = fan;
-    sale.particle_sys =
-        ScenePieces::LocalPoint(scene_, "particle_sys", data.mesh, seller).AddComponent<ParticleEffect>();
+    sale.particle_sys = ScenePieces::LocalPoint(scene_, "particle_sys", data.mesh, seller)
+                            .AddComponent<ParticleEffect>();
     sale.audioSource = seller.AddComponent<AudioSource>();
     for (int i = 0; i < data.valueLabels; ++i) {
-        GameObject& label =
-            ScenePieces::LocalPoint(scene_, Indexed("ValueLabel", i), data.valueLabelOffset, seller);
+        GameObject& label = ScenePieces::LocalPoint(scene_, Indexed("ValueLabel", i),
+                                                    data.valueLabelOffset, seller);
         label.SetActive(false);
         sale.texts_value.push_back(label.AddComponent<UiLabel>());
         label.AddComponent<Animator>(sellerClips);

@@ -28,9 +28,9 @@ F_Transporter& TransporterBuilder::Build(MapController& map) {
         marker("parking_bonus_exit", points.parking_bonus_exit, "parking_point");
     transporter.spawnPos_gold = marker("spawnPos_gold", points.spawnPos_gold, "");
     const Vec3 centre(0.0f, points.triggerHeight, 0.0f);
-    for (const Ref<GameObject>& volume : {transporter.parkingStartPoint, transporter.exitsPoint,
-                                          transporter.parking_ground_exit}) {
-        ScenePieces::Sphere(*volume, centre, points.triggerRadius, true);
+    for (const Ref<GameObject>& volume :
+         {transporter.parkingStartPoint, transporter.exitsPoint, transporter.parking_ground_exit}) {
+        ScenePieces::FixedSphere(*volume, centre, points.triggerRadius, true);
     }
     transporter.parkingStartPoint->AddComponent<F_ParkingStartPointChecker>();
     transporter.exitsPoint->AddComponent<F_ExitsPointChecker>();
