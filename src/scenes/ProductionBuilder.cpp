@@ -110,9 +110,11 @@ GameObject& ProductionBuilder::BuildStand(int p, int k, GameObject& producer) {
 
 void ProductionBuilder::BuildPress(GameObject& stand, int k) {
     const SceneLayout::Press& press = layout_.stands.press;
-    ScenePieces::LocalPoint(scene_, "Press", press.press_pos_0, stand);
-    ScenePieces::LocalPoint(scene_, "PressFront", press.press_front_pos_0, stand);
-    ScenePieces::LocalPoint(scene_, "PressBack", press.press_back_pos_0, stand);
+    ScenePieces::LocalPoint(scene_, "Press", press.press_pos_0, stand).look = "stand_press";
+    ScenePieces::LocalPoint(scene_, "PressFront", press.press_front_pos_0, stand).look =
+        "stand_press_side";
+    ScenePieces::LocalPoint(scene_, "PressBack", press.press_back_pos_0, stand).look =
+        "stand_press_side";
     const std::pair<const char*, Vec3> points[] = {{"pos_0", press.pos_0},
                                                    {"pos_1", press.pos_1},
                                                    {"press_pos_0", press.press_pos_0},
@@ -141,7 +143,8 @@ void ProductionBuilder::BuildStandParts(GameObject& stand, int kind, int line) {
         Transform* parent =
             part.parent.empty() ? &stand.transform() : stand.transform().Find(part.parent);
         ScenePieces::LocalPoint(scene_, part.name, part.position,
-                                parent != nullptr ? parent->gameObject() : stand);
+                                parent != nullptr ? parent->gameObject() : stand)
+            .look = part.look;
     }
     StandWiring::Animated(stand, kind, line, clips_.Get("stand_p" + std::to_string(kind)));
 }
