@@ -126,10 +126,6 @@ void F_Office::UpdateDialogueBox() {
     bubble->SetActive(affordable);
 }
 
-}  // namespace tw
-
-namespace tw {
-
 void F_Office::Save() { Save_Load::SaveInt("Of0", buildedProducersInt); }
 
 void F_Office::Save_New() {
@@ -166,12 +162,12 @@ void F_Office::AfterLoad(bool record) {
         F_Producer* producer = db->producers[at].Get();
         if (producer == nullptr) continue;
         producer->gameObject().SetActive(true);
+        producer->idx = i;  // its saved values are found by its index
         if (record) {
             producer->Load_New();
         } else {
             producer->Load();
         }
-        producer->idx = i;
         db->workersInProdL_real[at * 4] = 0;
     }
     if (MapController* map = mapController.Get()) map->ReplayHall(buildedProducersInt);
