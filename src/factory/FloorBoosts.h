@@ -80,6 +80,12 @@ inline Delegate& ReloadExitSpeedEvent() {
     return event;
 }
 
+// Elite store: changeWorkersSpeed, raised when the workers' speed changes.
+inline Delegate& ChangeWorkersSpeedEvent() {
+    static Delegate event;
+    return event;
+}
+
 // Elite store: lvl_booster_Conveyor and its notification.
 inline int EliteConveyorLvl() { return 0; }
 inline Delegate& ReloadConveyorSpeedEvent() {
