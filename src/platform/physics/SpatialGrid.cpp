@@ -42,7 +42,7 @@ void SpatialGrid::Insert(std::uint32_t item, bool trigger, const CellRange& rang
     for (int x = range.min.x; x <= range.max.x; ++x) {
         for (int z = range.min.y; z <= range.max.y; ++z) {
             if ((count_ + 1) * 2 > table_.size()) Grow();
-            Place(Entry{KeyOf({x, z}), item, trigger ? 1u : 0u});
+            Place(Entry{KeyOf({x, z}, trigger), item, trigger ? 1u : 0u});
             ++count_;
         }
     }
@@ -50,11 +50,11 @@ void SpatialGrid::Insert(std::uint32_t item, bool trigger, const CellRange& rang
 
 // Deletion in a linear-probing table: later entries of the run that could
 // live in the freed place move back into it, so no run is ever cut short.
-void SpatialGrid::Remove(std::uint32_t item, const CellRange& range) {
+void SpatialGrid::Remove(std::uint32_t item, bool trigger, const CellRange& range) {
     const std::size_t mask = table_.size() - 1;
     for (int x = range.min.x; x <= range.max.x; ++x) {
         for (int z = range.min.y; z <= range.max.y; ++z) {
-            const std::uint64_t key = KeyOf({x, z});
+            const std::uint64_t key = KeyOf({x, z}, trigger);
             std::size_t hole = Home(key);
             while (table_[hole].key != key || table_[hole].item != item) hole = (hole + 1) & mask;
             for (std::size_t next = (hole + 1) & mask; table_[next].key != kEmpty;
@@ -72,10 +72,11 @@ void SpatialGrid::Remove(std::uint32_t item, const CellRange& range) {
     }
 }
 
-std::uint64_t SpatialGrid::KeyOf(glm::ivec2 cell) {
+// The column in bits 0..53, the kind in bit 63: never the empty key.
+std::uint64_t SpatialGrid::KeyOf(glm::ivec2 cell, bool trigger) {
     const auto x = static_cast<std::uint64_t>(cell.x + (1 << 21));
     const auto z = static_cast<std::uint64_t>(cell.y + (1 << 21));
-    return x << 32 | z;
+    return (trigger ? std::uint64_t{1} << 63 : 0) | x << 32 | z;
 }
 
 std::size_t SpatialGrid::Home(std::uint64_t key) const {
