@@ -3,10 +3,12 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "factory/F_Transporter.h"
 #include "factory/F_Worker.h"
 #include "parking/F_Car.h"
 #include "parking/Parking_Controller.h"
 #include "parking/PathManager.h"
+#include "platform/nav/NavAgent.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 
@@ -133,6 +135,27 @@ TEST_F(MainSceneParkingTest, AReloadAfterALongPauseRestoresNoCarTwice) {
     EXPECT_EQ(Cars().size(), cars);
     EXPECT_EQ(scene.FindWithTag("worker").size(), workers);
     EXPECT_EQ(Lot().TakenPlaces(), Lot().nrOfCars);
+}
+
+TEST_F(MainSceneParkingTest, AGroundWorkerBackAtTheGroundExitSendsOutOneCar) {
+    Build();
+    RunFor(kFrame);
+    while (Lot().lvl < 9) Lot().UpgradeParking();
+    for (int row = 0; row < 9; ++row) Lot().free_spaces[row].fill(1);
+    F_Transporter& transporter = *F_Transporter::Instance();
+    transporter.workersInGroundCars = {1};
+    const Vec3 exit = transporter.parking_ground_exit->transform().Position();
+    F_Worker& worker =
+        *scene.Instantiate(transporter.workerTemplate, "Worker", exit).GetComponent<F_Worker>();
+    worker.groundCarNr = 0;
+    worker.currentState = CurrentState::departured;
+    worker.agent->ResetPath();
+    RunFor(0.2f);
+    const std::vector<F_Car*> cars = Cars();
+    ASSERT_EQ(cars.size(), 1u);
+    EXPECT_EQ(cars[0]->parkingCoord_x, 8);
+    EXPECT_EQ(Lot().TakenPlaces(), 9 * Parking_Controller::kColumns - 1);
+    EXPECT_TRUE(scene.FindWithTag("worker").empty());
 }
 
 TEST_F(MainSceneParkingTest, PrestigeResetsTheLotInBothFormats) {
