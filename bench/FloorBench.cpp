@@ -57,7 +57,7 @@ private:
     ManualClock clock_{1767225600};
 };
 
-// Long enough for every worker to arrive and the belts to fill.
+// 240 s: long enough for every worker to arrive and the belts to fill.
 void BM_FullHallFrame(benchmark::State& state) {
     FullHall hall(static_cast<int>(state.range(0)), 240);
     for (auto _ : state) hall.scene.Step(kFrame);

@@ -39,8 +39,7 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
     app.add_option("--hours", options.hours,
-                   "Hours of game time to run, at 60 frames a second "
-                   "(default 1)")
+                   "Hours of game time to run, at 60 frames a second (default 1)")
         ->type_name("H")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "Seed of the game's random numbers (default 1)")
