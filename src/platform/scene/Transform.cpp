@@ -59,7 +59,9 @@ void Transform::LookAt(Vec3 target, bool flat) {
     SetRotation(glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0)));
 }
 
-void Transform::Rotate(Vec3 eulerDegrees) { localRotation = localRotation * EulerDegrees(eulerDegrees); }
+void Transform::Rotate(Vec3 eulerDegrees) {
+    localRotation = localRotation * EulerDegrees(eulerDegrees);
+}
 
 void Transform::Detach() {
     if (parent_ == nullptr) return;
