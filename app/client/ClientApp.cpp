@@ -191,7 +191,7 @@ void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
     DrawScene(drawable);
     imgui_.BeginFrame();
-    uiRenderer_.Draw(*scene_);  // over the scene, under the developer overlay
+    if (options_.interface) uiRenderer_.Draw(*scene_);  // over the scene, under the overlay
     figures_.objects = scene_->ObjectCount();
     figures_.drawnObjects = sceneRenderer_.drawnObjects();
     figures_.render = renderer_.stats();

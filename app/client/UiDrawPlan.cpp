@@ -24,6 +24,14 @@ bool IsUnder(const std::vector<UiNode>& nodes, int node, int ancestor) {
     return false;
 }
 
+// A control the player cannot use looks it; a slider that cannot be dragged
+// is a progress bar and looks as bright as ever.
+bool IsDisabled(const std::vector<UiNode>& nodes, const UiNode& node) {
+    if (node.selectableNode < 0) return false;
+    const UiSelectable* control = nodes[node.selectableNode].selectable;
+    return dynamic_cast<const UiSlider*>(control) == nullptr && !control->IsInteractable();
+}
+
 UiBox Squeezed(const UiBox& box, Vec2 centre, float scale) {
     return {centre + (box.min - centre) * scale, centre + (box.max - centre) * scale};
 }
@@ -67,8 +75,7 @@ void UiDrawPlan::AddNode(UiCanvas& canvas, const std::vector<UiNode>& nodes, int
     base.unitPoints =
         canvas.ScaleFactorOf(*node.rect) * node.worldScale.y * pointsPerPixel_ * squeeze.scale;
     base.pressed = squeeze.scale != 1.0f;
-    base.disabled =
-        node.selectableNode >= 0 && !nodes[node.selectableNode].selectable->IsInteractable();
+    base.disabled = IsDisabled(nodes, node);
     if (node.scrollArea != nullptr) AddScrollBar(canvas, nodes, index, base);
     if (IsEmpty(base.box.Intersect(base.clip))) return;
     if (node.graphic != nullptr) {

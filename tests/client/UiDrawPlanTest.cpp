@@ -145,6 +145,8 @@ TEST_F(UiDrawPlanTest, MasksClipAndAScrollBarComesAfterItsContent) {
     EXPECT_FLOAT_EQ(Plan()[1].value.y, 1.0f);
 }
 
+// A slider the player cannot drag is a progress bar (the loading screen's): no knob, but not
+// greyed.
 TEST_F(UiDrawPlanTest, SlidersCarryTheirValueAndWhetherTheyCanBeDragged) {
     UiSlider& slider = Element(nullptr, Vec2(0.5f), Vec2(600, 40)).AddComponent<UiSlider>();
     slider.SetMaxValue(100);
@@ -155,6 +157,7 @@ TEST_F(UiDrawPlanTest, SlidersCarryTheirValueAndWhetherTheyCanBeDragged) {
     EXPECT_EQ(items[0].value, Vec2(0.25f, 1.0f));
     slider.interactable = false;
     EXPECT_EQ(Plan()[0].value, Vec2(0.25f, 0.0f));
+    EXPECT_FALSE(plan.items()[0].disabled);
 }
 
 }  // namespace
