@@ -11,6 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScrollArea.h"
 #include "platform/ui/UiSlider.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/ui/UiViewGroup.h"
 
 namespace tw {
@@ -143,6 +144,22 @@ TEST_F(UiDrawPlanTest, MasksClipAndAScrollBarComesAfterItsContent) {
     EXPECT_EQ(items[2].graphic, &after);
     scroll.SetNormalizedPosition(Vec2(0, 0));
     EXPECT_FLOAT_EQ(Plan()[1].value.y, 1.0f);
+}
+
+// A panel's slide-in, as the window manager starts it: every frame draws it where the tween has it.
+TEST_F(UiDrawPlanTest, PanelsSlideFrameByFrame) {
+    UiImage& panel = Image(nullptr, Vec2(0.5f), Vec2(800, 1200), Vec2(-2500, 0));
+    TweenAnchoredPosition(*panel.gameObject().GetComponent<UiRect>(), Vec2(0, 0), 0.4f,
+                          Ease::Linear);
+    float last = Plan()[0].box.Center().x;
+    EXPECT_FLOAT_EQ(last, 270.0f - 1250.0f);
+    for (int frame = 0; frame < 24; ++frame) {
+        Frame();
+        const float x = Plan()[0].box.Center().x;
+        EXPECT_GT(x, last) << frame;
+        last = x;
+    }
+    EXPECT_FLOAT_EQ(last, 270.0f);
 }
 
 // A slider the player cannot drag is a progress bar (the loading screen's): no knob, but not
