@@ -35,34 +35,13 @@ void SplitWords(const std::string& text, Emit emit) {
     }
 }
 
-float HorizontalShare(UiTextAlign align) {
-    switch (align) {
-        case UiTextAlign::Top:
-        case UiTextAlign::Center:
-        case UiTextAlign::Bottom:
-            return 0.5f;
-        case UiTextAlign::TopRight:
-        case UiTextAlign::Right:
-        case UiTextAlign::BottomRight:
-            return 1.0f;
-        default:
-            return 0.0f;
-    }
-}
-
-float VerticalShare(UiTextAlign align) {
-    switch (align) {
-        case UiTextAlign::Left:
-        case UiTextAlign::Center:
-        case UiTextAlign::Right:
-            return 0.5f;
-        case UiTextAlign::BottomLeft:
-        case UiTextAlign::Bottom:
-        case UiTextAlign::BottomRight:
-            return 1.0f;
-        default:
-            return 0.0f;
-    }
+// How far along the free room of the box (0 start, 1 end) the block sits, per
+// axis: the alignments run row by row from the top-left, three to a row.
+static_assert(static_cast<int>(UiTextAlign::Center) == 4 &&
+              static_cast<int>(UiTextAlign::BottomRight) == 8);
+Vec2 ShareOf(UiTextAlign align) {
+    const int index = static_cast<int>(align);
+    return Vec2(static_cast<float>(index % 3), static_cast<float>(index / 3)) * 0.5f;
 }
 
 }  // namespace
@@ -143,10 +122,11 @@ TextBlock RichTextLayout::Layout(const std::vector<RichTextRun>& runs, float pix
     }
     block.size.y -= lines.back().tallest * (kLineSpacing - 1.0f);
     if (block.size.y > box.y + kSlack) block.fits = false;
-    const float y0 = (box.y - block.size.y) * VerticalShare(align);
+    const Vec2 share = ShareOf(align);
+    const float y0 = (box.y - block.size.y) * share.y;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         Line& line = lines[l];
-        float x = (box.x - line.width) * HorizontalShare(align);
+        float x = (box.x - line.width) * share.x;
         for (PlacedRun& piece : line.runs) {
             const float top = y0 + tops[l] + (line.tallest - piece.pixels) * kAscent;
             piece.position = Vec2(x, top);

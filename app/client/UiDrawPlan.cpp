@@ -78,11 +78,11 @@ void UiDrawPlan::AddNode(UiCanvas& canvas, const std::vector<UiNode>& nodes, int
     base.disabled = IsDisabled(nodes, node);
     if (node.scrollArea != nullptr) AddScrollBar(canvas, nodes, index, base);
     if (IsEmpty(base.box.Intersect(base.clip))) return;
-    if (node.graphic != nullptr) {
+    const bool label = dynamic_cast<const UiLabel*>(node.graphic) != nullptr;
+    if (label || dynamic_cast<const UiImage*>(node.graphic) != nullptr) {
         UiDrawItem item = base;
         item.graphic = node.graphic;
-        item.kind = dynamic_cast<const UiLabel*>(node.graphic) != nullptr ? UiDrawItem::Kind::Label
-                                                                          : UiDrawItem::Kind::Image;
+        item.kind = label ? UiDrawItem::Kind::Label : UiDrawItem::Kind::Image;
         items_.push_back(item);
     }
     if (const auto* slider = dynamic_cast<const UiSlider*>(node.selectable)) {
