@@ -145,14 +145,15 @@ TextBlock RichTextLayout::Layout(const std::vector<RichTextRun>& runs, float pix
 }
 
 TextBlock RichTextLayout::LayoutToFit(const std::vector<RichTextRun>& runs, float minPixels,
-                                      float maxPixels, Vec2 box, UiTextAlign align) const {
+                                      float maxPixels, Vec2 box, UiTextAlign align,
+                                      bool wrap) const {
     // Binary search over whole pixels: a smaller size never needs more room.
     int lo = static_cast<int>(std::ceil(minPixels));
     int hi = static_cast<int>(std::floor(maxPixels));
-    TextBlock best = Layout(runs, minPixels, box, align);
+    TextBlock best = Layout(runs, minPixels, box, align, wrap);
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        TextBlock block = Layout(runs, static_cast<float>(mid), box, align);
+        TextBlock block = Layout(runs, static_cast<float>(mid), box, align, wrap);
         if (block.fits) {
             best = std::move(block);
             lo = mid + 1;

@@ -52,7 +52,7 @@ public:
     // The largest whole pixel size from minPixels to maxPixels whose block
     // fits the box; minPixels when none does.
     TextBlock LayoutToFit(const std::vector<RichTextRun>& runs, float minPixels, float maxPixels,
-                          Vec2 box, UiTextAlign align) const;
+                          Vec2 box, UiTextAlign align, bool wrap = true) const;
 
 private:
     struct Line {

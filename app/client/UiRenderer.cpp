@@ -89,10 +89,11 @@ void UiRenderer::DrawLabel(const UiDrawItem& item, Tools& tools) const {
     const RichTextLayout layout(tools.metrics);
     const Vec2 size = item.box.Size();
     const TextBlock block =
-        label.autoSize
-            ? layout.LayoutToFit(label.Runs(), label.fontSizeMin * item.unitPoints,
-                                 label.fontSizeMax * item.unitPoints, size, label.alignment)
-            : layout.Layout(label.Runs(), label.fontSize * item.unitPoints, size, label.alignment);
+        label.autoSize ? layout.LayoutToFit(label.Runs(), label.fontSizeMin * item.unitPoints,
+                                            label.fontSizeMax * item.unitPoints, size,
+                                            label.alignment, label.wordWrap)
+                       : layout.Layout(label.Runs(), label.fontSize * item.unitPoints, size,
+                                       label.alignment, label.wordWrap);
     const Vec4 own = LookOf(label.color, item);
     ImDrawList& list = tools.painter.list();
     for (const PlacedRun& run : block.runs) {

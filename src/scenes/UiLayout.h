@@ -24,6 +24,9 @@ struct UiLayout {
         Vec4 color{1.0f};
         UiTextAlign alignment = UiTextAlign::Center;
         bool raycastTarget = false;
+        bool wrap = true;
+        // Fitted to its rect between these sizes when set (long amounts shrink).
+        std::optional<Vec2> autoSize;  // (min, max)
     };
     struct Group {
         float alpha = 1.0f;

@@ -44,6 +44,12 @@ void UiLayoutBuilder::BuildElement(const UiLayout::Element& e, GameObject& paren
         label.color = e.label->color;
         label.alignment = e.label->alignment;
         label.raycastTarget = e.label->raycastTarget;
+        label.wordWrap = e.label->wrap;
+        if (e.label->autoSize) {
+            label.autoSize = true;
+            label.fontSizeMin = e.label->autoSize->x;
+            label.fontSizeMax = e.label->autoSize->y;
+        }
     }
     built_.emplace_back(e.name, &object);
     for (const UiLayout::Element& child : e.children) BuildElement(child, object);

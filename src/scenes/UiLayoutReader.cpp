@@ -64,7 +64,7 @@ UiLayout::Image ReadImage(const JsonReader& r) {
 }
 
 UiLayout::Label ReadLabel(const JsonReader& r) {
-    OnlyKeys(r, {"text", "fontSize", "color", "alignment", "raycastTarget"});
+    OnlyKeys(r, {"text", "fontSize", "color", "alignment", "raycastTarget", "wrap", "autoSize"});
     UiLayout::Label label;
     label.text = r.Has("text") ? r["text"].String() : "";
     label.fontSize = r["fontSize"].Float();
@@ -72,6 +72,14 @@ UiLayout::Label ReadLabel(const JsonReader& r) {
     label.color = Colour(r["color"]);
     label.alignment = Alignment(r["alignment"]);
     label.raycastTarget = BoolOr(r, "raycastTarget", false);
+    label.wrap = BoolOr(r, "wrap", true);
+    if (r.Has("autoSize")) {
+        const Vec2 range = V2(r["autoSize"]);
+        if (!(range.x > 0.0f && range.x <= range.y)) {
+            r["autoSize"].Fail("expected [min, max] with 0 < min <= max");
+        }
+        label.autoSize = range;
+    }
     return label;
 }
 

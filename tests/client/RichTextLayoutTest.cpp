@@ -97,6 +97,12 @@ TEST_F(RichTextLayoutTest, AutoSizeTakesTheLargestSizeThatFits) {
     // Six characters in 90 px fit up to 30 px; 24 px of height caps it first.
     EXPECT_FLOAT_EQ(layout.LayoutToFit(runs, 8, 60, Vec2(90, 100), UiTextAlign::Center).pixels, 30);
     EXPECT_FLOAT_EQ(layout.LayoutToFit(runs, 8, 60, Vec2(90, 24), UiTextAlign::Center).pixels, 24);
+    // Two words fit a narrow box by wrapping, or on one line when it may not wrap.
+    const auto words = ParseRichText("abc def");
+    EXPECT_FLOAT_EQ(layout.LayoutToFit(words, 8, 60, Vec2(60, 100), UiTextAlign::Center).pixels,
+                    40);
+    EXPECT_FLOAT_EQ(
+        layout.LayoutToFit(words, 8, 60, Vec2(60, 100), UiTextAlign::Center, false).pixels, 17);
     // Nothing fits: the smallest size, overflowing.
     const TextBlock tiny = layout.LayoutToFit(runs, 8, 60, Vec2(10, 5), UiTextAlign::Center);
     EXPECT_FLOAT_EQ(tiny.pixels, 8);

@@ -23,7 +23,8 @@ nlohmann::json Minimal() {
         "group": {"alpha": 0.5, "interactable": false, "blocksRaycasts": true},
         "children": [{
           "name": "text", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "position": [0, 0], "size": [300, 80],
-          "label": {"text": "hi", "fontSize": 40, "color": "#FFFFFF80", "alignment": "Right"}
+          "label": {"text": "hi", "fontSize": 40, "color": "#FFFFFF80", "alignment": "Right",
+                    "autoSize": [20, 40], "wrap": false}
         }]
       }]
     })");
@@ -48,6 +49,8 @@ TEST(UiLayoutReaderTest, ReadsLayerElementsAndWidgets) {
     EXPECT_EQ(text.label->alignment, UiTextAlign::Right);
     EXPECT_FLOAT_EQ(text.label->color.w, 128.0f / 255.0f);
     EXPECT_FALSE(text.label->raycastTarget);
+    EXPECT_EQ(text.label->autoSize, Vec2(20, 40));
+    EXPECT_FALSE(text.label->wrap);
     // The shipped HUD reads too.
     EXPECT_NO_THROW(UiLayoutReader::Load(DataPath("ui/hud.json")));
 }
@@ -75,6 +78,10 @@ TEST(UiLayoutReaderTest, NamesTheFieldOfEveryFault) {
         {[&](auto& d) { text(d)["label"]["fontSize"] = 0; },
          "elements[0].children[0].label.fontSize"},
         {[&](auto& d) { text(d)["image"] = first(d)["image"]; }, "elements[0].children[0].label"},
+        {[&](auto& d) {
+             text(d)["label"]["autoSize"] = {40, 20};
+         },
+         "elements[0].children[0].label.autoSize"},
         {[&](auto& d) { first(d)["group"]["alpha"] = 2; }, "elements[0].group.alpha"},
         {[&](auto& d) { d["layer"]["matchWidthOrHeight"] = -1; }, "layer.matchWidthOrHeight"},
         {[&](auto& d) {
