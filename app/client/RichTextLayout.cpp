@@ -100,6 +100,7 @@ TextBlock RichTextLayout::Layout(const std::vector<RichTextRun>& runs, float pix
     std::vector<Line> lines(1);
     for (const RichTextRun& run : runs) {
         const float size = pixels * run.relativeSize;
+        if (!(size > 0.0f) || !std::isfinite(size)) continue;  // "<size=0%>", a broken layout
         if (run.sprite >= 0) {
             Append(lines, PlacedRun{"", run.sprite, run.color, size}, box.x, wrap);
             continue;

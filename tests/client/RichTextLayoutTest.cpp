@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RichTextLayout.h"
 
 namespace tw {
@@ -90,6 +92,13 @@ TEST_F(RichTextLayoutTest, SizeTagsScaleTheirRunAndShareTheBaseline) {
     EXPECT_FLOAT_EQ(block.runs[0].position.y + 40.0f * RichTextLayout::kAscent,
                     block.runs[1].position.y + 20.0f * RichTextLayout::kAscent);
     EXPECT_FLOAT_EQ(block.runs[2].pixels, 10.0f * RichTextLayout::kIconSize);
+
+    const TextBlock sizeless = Lay("<size=0%>gone</size>kept", Vec2(400, 100));
+    ASSERT_EQ(sizeless.runs.size(), 1u);
+    EXPECT_EQ(sizeless.runs[0].text, "kept");
+    EXPECT_FLOAT_EQ(sizeless.runs[0].position.x, 0.0f);
+    EXPECT_TRUE(layout.Layout(ParseRichText("x"), std::nanf(""), Vec2(10), UiTextAlign::Center)
+                    .runs.empty());
 }
 
 TEST_F(RichTextLayoutTest, AutoSizeTakesTheLargestSizeThatFits) {
