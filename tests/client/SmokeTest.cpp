@@ -133,7 +133,8 @@ std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, 
 TEST(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
     const std::string with = OutPath("interface.png");
     const std::string without = OutPath("no_interface.png");
-    const std::vector<std::string> run{"--frames", "10", "--no-sound", "--no-shadows"};
+    // Enough frames for a loading screen to have given way to the game.
+    const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
     auto args = [&](std::vector<std::string> extra) {
         extra.insert(extra.end(), run.begin(), run.end());
         return extra;
