@@ -1,5 +1,8 @@
 #include "UiDrawPlan.h"
 
+#include "platform/input/InputState.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
@@ -38,16 +41,38 @@ UiBox Squeezed(const UiBox& box, Vec2 centre, float scale) {
 
 }  // namespace
 
-void UiDrawPlan::Build(UiCanvas& canvas, float pointsPerPixel) {
+void UiDrawPlan::Build(Scene& scene, float pointsPerPixel) {
     pointsPerPixel_ = pointsPerPixel;
     items_.clear();
     openScrolls_.clear();
+    AddWorldLabels(scene);
+    UiCanvas& canvas = scene.ui();
     const std::vector<UiNode>& nodes = canvas.Nodes();
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         CloseScrollAreas(nodes, i);
         AddNode(canvas, nodes, i);
     }
     CloseScrollAreas(nodes, -1);
+}
+
+void UiDrawPlan::AddWorldLabels(Scene& scene) {
+    const Vec2 screen = scene.input().screenSize;
+    const UiBox window = Points({Vec2(0.0f), screen});
+    for (UiLabel* label : scene.ui().WorldLabels()) {
+        const Transform& t = label->gameObject().transform();
+        const Vec2 at = scene.camera().WorldToScreenPoint(t.Position(), screen) * pointsPerPixel_;
+        const float scale = glm::length(Vec3(t.LocalToWorld()[1]));
+        UiDrawItem item;
+        item.kind = UiDrawItem::Kind::Label;
+        item.graphic = label;
+        item.outlined = true;
+        item.unitPoints = screen.y / kWorldReferenceHeight * pointsPerPixel_ * scale;
+        // Room for a short line of text, centred on the object.
+        const Vec2 half = Vec2(8.0f, 1.0f) * label->fontSize * item.unitPoints;
+        item.box = {at - half, at + half};
+        item.clip = window;
+        if (!IsEmpty(item.box.Intersect(item.clip))) items_.push_back(item);
+    }
 }
 
 UiBox UiDrawPlan::Points(const UiBox& pixels) const {

@@ -5,6 +5,10 @@
 // and the state of the control it belongs to. Reading the model only, so
 // tests check the picture's geometry without a GPU.
 //
+// World labels (on objects under no layer) come first, over the 3D scene at
+// their object's projection, sized as a layout of kWorldReferenceHeight units
+// would size them and scaled with their object.
+//
 // A pressed button or switch draws its whole subtree squeezed about its
 // centre; a control that is not interactable (itself or through a view group)
 // marks its subtree disabled. A scroll area's bar comes after its content.
@@ -16,6 +20,7 @@
 
 namespace tw {
 
+class Scene;
 class UiCanvas;
 class UiGraphic;
 
@@ -30,6 +35,7 @@ struct UiDrawItem {
     float unitPoints = 1.0f;             // points per layer unit: sizes and radii
     bool pressed = false;
     bool disabled = false;
+    bool outlined = false;  // text over the 3D scene: outlined to read on any ground
     // Slider: (normalized value, interactable). Switch: (on, 0).
     // ScrollBar: (share of the content in view, normalized position from the top).
     Vec2 value{0.0f};
@@ -38,8 +44,9 @@ struct UiDrawItem {
 class UiDrawPlan {
 public:
     static constexpr float kPressedScale = 0.94f;
+    static constexpr float kWorldReferenceHeight = 1920.0f;
 
-    void Build(UiCanvas& canvas, float pointsPerPixel);
+    void Build(Scene& scene, float pointsPerPixel);
     const std::vector<UiDrawItem>& items() const { return items_; }
 
 private:
@@ -47,6 +54,7 @@ private:
         Vec2 centre{0.0f};
         float scale = 1.0f;
     };
+    void AddWorldLabels(Scene& scene);
     void AddNode(UiCanvas& canvas, const std::vector<UiNode>& nodes, int index);
     void AddScrollBar(UiCanvas& canvas, const std::vector<UiNode>& nodes, int index,
                       const UiDrawItem& base);

@@ -23,6 +23,9 @@ using palette::Hex;
 constexpr float kPressedShade = -0.12f;
 constexpr float kDisabledGrey = 0.8f;
 constexpr float kDisabledAlpha = 0.7f;
+// Where an outline's copies of the text go, in outline widths.
+constexpr Vec2 kOutline[] = {{-1, 0},        {1, 0},        {0, -1},       {0, 1},
+                             {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}};
 
 // The colour an element shows in: its own, faded by its view groups, darker
 // while its control is pressed, grey while the control cannot be used.
@@ -45,7 +48,7 @@ void UiRenderer::Draw(Scene& scene) {
     const ImGuiIO& io = ImGui::GetIO();
     const float pixelsPerPoint =
         io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
-    plan_.Build(scene.ui(), 1.0f / pixelsPerPoint);
+    plan_.Build(scene, 1.0f / pixelsPerPoint);
     UiPainter painter(*ImGui::GetBackgroundDrawList());
     UiIcons icons(painter, fonts_, pixelsPerPoint);
     UiPictures pictures(painter, icons);
@@ -107,8 +110,14 @@ void UiRenderer::DrawLabel(const UiDrawItem& item, Tools& tools) const {
         const Vec4 color =
             run.color ? LookOf(*run.color * Vec4(1, 1, 1, label.color.w), item) : own;
         const char* text = run.text.c_str();
-        // Light text gets a soft shadow so it reads over the factory.
-        if (Luma(color) > 0.55f) {
+        if (item.outlined) {
+            const ImU32 edge = UiPainter::Color(Vec4(0.06f, 0.09f, 0.16f, 0.9f * color.w));
+            const float d = std::max(1.0f, run.pixels * 0.06f);
+            for (const Vec2 o : kOutline) {
+                list.AddText(font, run.pixels, ImVec2(at.x + o.x * d, at.y + o.y * d), edge, text);
+            }
+        } else if (Luma(color) > 0.55f) {
+            // Light text gets a soft shadow so it reads over the factory.
             list.AddText(font, run.pixels, ImVec2(at.x, at.y + run.pixels * 0.06f),
                          UiPainter::Color(Vec4(0.02f, 0.04f, 0.1f, 0.4f * color.w)), text);
         }

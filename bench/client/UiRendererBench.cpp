@@ -27,7 +27,7 @@ void BM_UiDrawPlan2000(benchmark::State& state) {
     LabelledInterface ui;
     UiDrawPlan plan;
     for (auto _ : state) {
-        plan.Build(ui.scene.ui(), 1.0f);
+        plan.Build(ui.scene, 1.0f);
         benchmark::DoNotOptimize(plan.items().data());
     }
     state.counters["items"] = static_cast<double>(plan.items().size());

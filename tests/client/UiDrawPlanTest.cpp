@@ -2,6 +2,7 @@
 
 #include "UiDrawPlan.h"
 #include "platform/input/InputState.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
@@ -36,7 +37,7 @@ protected:
         return Element(parent, anchor, size, position).AddComponent<UiImage>();
     }
     const std::vector<UiDrawItem>& Plan(float pointsPerPixel = 1.0f) {
-        plan.Build(scene.ui(), pointsPerPixel);
+        plan.Build(scene, pointsPerPixel);
         return plan.items();
     }
     void Frame() {
@@ -160,6 +161,31 @@ TEST_F(UiDrawPlanTest, PanelsSlideFrameByFrame) {
         last = x;
     }
     EXPECT_FLOAT_EQ(last, 270.0f);
+}
+
+TEST_F(UiDrawPlanTest, WorldLabelsFollowTheirObjectUnderTheInterface) {
+    Image(nullptr, Vec2(0.5f), Vec2(100));
+    scene.camera().LookAt(Vec3(0.0f));
+    GameObject& machine = scene.CreateObject("machine");
+    machine.transform().localPosition = Vec3(2, 1, -3);
+    machine.transform().localScale = Vec3(2.0f);
+    GameObject& amount = scene.CreateObject("amount", &machine);
+    UiLabel& label = amount.AddComponent<UiLabel>();
+    label.fontSize = 40;
+    const Vec2 at =
+        scene.camera().WorldToScreenPoint(amount.transform().Position(), Vec2(540, 960));
+    for (const float ppp : {1.0f, 0.5f}) {
+        const auto& items = Plan(ppp);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].graphic, &label);  // drawn first: the interface lies over it
+        EXPECT_EQ(items[0].kind, Kind::Label);
+        EXPECT_TRUE(items[0].outlined);
+        EXPECT_NEAR(items[0].box.Center().x, at.x * ppp, 1e-3f);
+        EXPECT_NEAR(items[0].box.Center().y, at.y * ppp, 1e-3f);
+        EXPECT_FLOAT_EQ(items[0].unitPoints, 960.0f / 1920.0f * 2.0f * ppp);
+    }
+    machine.transform().localPosition = Vec3(5000, 0, 0);  // far off screen: nothing to draw
+    EXPECT_EQ(Plan().size(), 1u);
 }
 
 // A slider the player cannot drag is a progress bar (the loading screen's): no knob, but not
