@@ -17,7 +17,26 @@ bool IsSpace(const PlacedRun& piece) {
     return piece.sprite < 0 && piece.text.find_first_not_of(' ') == std::string::npos;
 }
 
-// Words, runs of spaces and line breaks of one text run, in order.
+// Bytes of the UTF-8 character at `i` when it is Chinese, Japanese or Korean
+// script, which may break between any two characters; 0 otherwise.
+std::size_t IdeographAt(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (i + 2 >= text.size() || (byte(i) & 0xF0) != 0xE0) return 0;
+    const unsigned code =
+        (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+    const bool cjk = (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
+                     (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return cjk ? 3 : 0;
+}
+
+// The space between two digit groups of an amount ("1 234 567") does not break.
+bool IsDigitGroupGap(const std::string& text, std::size_t i) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return text[i] == ' ' && i > 0 && i + 1 < text.size() && digit(text[i - 1]) &&
+           digit(text[i + 1]);
+}
+
+// Words, runs of spaces, single ideographs and line breaks of one text run, in order.
 template <class Emit>
 void SplitWords(const std::string& text, Emit emit) {
     std::size_t i = 0;
@@ -27,9 +46,16 @@ void SplitWords(const std::string& text, Emit emit) {
             ++i;
             continue;
         }
+        if (const std::size_t n = IdeographAt(text, i)) {
+            emit(std::string_view(text).substr(i, n));
+            i += n;
+            continue;
+        }
         const bool space = text[i] == ' ';
         std::size_t j = i;
-        while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+        while (j < text.size() && text[j] != '\n' && IdeographAt(text, j) == 0 &&
+               ((text[j] == ' ') == space || (!space && IsDigitGroupGap(text, j))))
+            ++j;
         emit(std::string_view(text).substr(i, j - i));
         i = j;
     }

@@ -78,6 +78,16 @@ TEST_F(RichTextLayoutTest, WrapsAtSpacesAndBreaksAtNewlines) {
     EXPECT_FLOAT_EQ(block.runs[2].position.y, 2 * line);
     EXPECT_FLOAT_EQ(block.size.y, 2 * line + 20.0f);
     EXPECT_TRUE(block.fits);
+    // An amount's digit groups stay together.
+    const TextBlock price = Lay("cost 1 234 567", Vec2(100, 200));
+    ASSERT_EQ(price.runs.size(), 2u);
+    EXPECT_EQ(price.runs[1].text, "1 234 567");
+    // Chinese breaks between characters (three bytes, so 30 px, each here).
+    const TextBlock chinese = Lay("简体中文简体", Vec2(75, 200));
+    ASSERT_EQ(chinese.runs.size(), 3u);
+    EXPECT_EQ(chinese.runs[0].text, "简体");
+    EXPECT_EQ(chinese.runs[2].text, "简体");
+    EXPECT_TRUE(chinese.fits);
     // A word longer than the line stays whole and marks the block as not fitting.
     EXPECT_FALSE(Lay("abcdefghij", Vec2(75, 200)).fits);
 }
