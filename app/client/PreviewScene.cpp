@@ -4,8 +4,8 @@
 
 #include "Palette.h"
 #include "PreviewMotion.h"
-#include "platform/scene/Camera.h"
 #include "platform/core/Paths.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/UiLayoutReader.h"
