@@ -77,6 +77,7 @@ ClientApp::ClientApp(const ClientOptions& options)
       renderer_(meshes_, !softwareGl_),
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
+      uiRenderer_(imgui_.fonts()),
       scene_(std::make_unique<Scene>(SceneSettings{"PreviewScene", options.seed})) {
     PrepareSaveDir(options.saveDir);
     renderer_.SetShadows(options.shadows);
@@ -190,8 +191,7 @@ void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
     DrawScene(drawable);
     imgui_.BeginFrame();
-    // The interface model (scene.ui()) is drawn here by the UiRenderer, above
-    // the scene and below the developer overlay.
+    if (options_.interface) uiRenderer_.Draw(*scene_);  // over the scene, under the overlay
     figures_.objects = scene_->ObjectCount();
     figures_.drawnObjects = sceneRenderer_.drawnObjects();
     figures_.render = renderer_.stats();

@@ -21,6 +21,7 @@
 #include "Renderer.h"
 #include "SceneRenderer.h"
 #include "SceneTarget.h"
+#include "UiRenderer.h"
 #include "Window.h"
 #include "platform/scene/Scene.h"
 
@@ -64,6 +65,7 @@ private:
     SceneTarget sceneTarget_;
     float renderScale_ = 1.0f;
     AudioOutput audio_;
+    UiRenderer uiRenderer_;
     DevOverlay overlay_;
     InputMapper mapper_;
     std::unique_ptr<Scene> scene_;

@@ -4,8 +4,11 @@
 
 #include "Palette.h"
 #include "PreviewMotion.h"
+#include "platform/core/Paths.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/UiLayoutReader.h"
 
 namespace tw {
 
@@ -196,6 +199,7 @@ void PreviewScene::Build(Scene& scene) {
     Stations(scene);
     Parking(scene);
     FrameCamera(scene.camera());
+    HudBuilder(scene, UiLayoutReader::Load(DataPath("ui/hud.json"))).Build();
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "factory/MapController.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
@@ -12,6 +13,7 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
+#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -33,7 +35,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
     return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
                             EconomyTables::Load(dataFolder + "/economy.json"),
                             ParkingLayoutReader::Load(dataFolder),
-                            ClipLibrary::LoadFolder(dataFolder + "/anim"));
+                            ClipLibrary::LoadFolder(dataFolder + "/anim"),
+                            UiLayoutReader::Load(dataFolder + "/ui/hud.json"));
 }
 
 void MainSceneBuilder::Build(Scene& scene) const {
@@ -62,6 +65,7 @@ void MainSceneBuilder::Build(Scene& scene) const {
     first->lvl = 0;
     first->startIdx = 0;
     ParkingBuilder(scene, parking_).Build();
+    HudBuilder(scene, hud_).Build();
 }
 
 }  // namespace tw
