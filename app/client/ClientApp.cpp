@@ -68,6 +68,7 @@ ClientApp::ClientApp(const ClientOptions& options)
       sceneRenderer_(looks_, renderer_),
       audio_(options.sound),
       sound_(audio_),
+      uiRenderer_(imgui_.fonts()),
       game_(options, Vec2(window_.drawableSize())) {
     renderer_.SetShadows(options.shadows);
     if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
@@ -191,8 +192,7 @@ void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
     DrawScene(drawable);
     imgui_.BeginFrame();
-    // The interface model (scene.ui()) is drawn here by the UiRenderer, above
-    // the scene and below the developer overlay.
+    if (options_.interface) uiRenderer_.Draw(game_.scene());  // over the scene, under the overlay
     figures_.objects = game_.scene().ObjectCount();
     figures_.drawnObjects = sceneRenderer_.drawnObjects();
     figures_.render = renderer_.stats();

@@ -24,6 +24,7 @@
 #include "SceneRenderer.h"
 #include "SceneTarget.h"
 #include "SoundRouter.h"
+#include "UiRenderer.h"
 #include "Window.h"
 
 namespace tw {
@@ -67,6 +68,7 @@ private:
     float renderScale_ = 1.0f;
     AudioOutput audio_;
     SoundRouter sound_;
+    UiRenderer uiRenderer_;
     DevOverlay overlay_;
     InputMapper mapper_;
     ClientGame game_;

@@ -25,6 +25,7 @@ struct ClientOptions {
     // of them on a graphics card, at most 0.5 million on software GL.
     float renderScale = 0.0f;
     bool devOverlay = false;
+    bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
     std::uint64_t seed = 1;
 };
 

@@ -45,6 +45,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
            "--render-scale", options.renderScale,
            "draw the 3D scene at this fraction of the window's resolution (default: chosen)")
         ->check(CLI::Range(0.25f, 1.0f));
+    app.add_flag(
+        "--no-interface", [&](std::int64_t) { options.interface = false; },
+        "draw the 3D scene without the interface");
     app.add_flag("--dev-overlay", options.devOverlay,
                  "show the developer overlay (F1) from the start");
     app.add_option("--seed", options.seed, "seed of the game's random generator")

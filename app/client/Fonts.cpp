@@ -39,6 +39,7 @@ bool Fonts::Build(float pixelRatio, const std::vector<std::string>& texts) {
     ImFontAtlas& atlas = *io.Fonts;
     atlas.Clear();
     body_ = title_ = nullptr;
+    labels_.fill(nullptr);
     io.FontGlobalScale = 1.0f / pixelRatio;
     for (const char* path : {kSans, kSansBold, kCjk}) {
         if (!std::filesystem::exists(path)) {
@@ -56,7 +57,16 @@ bool Fonts::Build(float pixelRatio, const std::vector<std::string>& texts) {
     atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     body_ = AddFace(kBodySize, false);
     title_ = AddFace(kTitleSize, true);
+    for (std::size_t i = 0; i < kLabelSizes.size(); ++i) labels_[i] = AddFace(kLabelSizes[i], true);
     return atlas.Build();
+}
+
+ImFont* Fonts::label(float pixels) const {
+    for (ImFont* face : labels_) {
+        if (face != nullptr && face->FontSize >= pixels) return face;
+    }
+    if (labels_.back() != nullptr) return labels_.back();
+    return ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
 }
 
 bool Fonts::Refit(float pixelRatio) {

@@ -8,6 +8,7 @@
 #include "SimSession.h"
 #include "factory/F_Office.h"
 #include "factory/F_Worker.h"
+#include "parking/Parking_Controller.h"
 #include "scenes/SaleTally.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
@@ -17,8 +18,8 @@ namespace tw {
 namespace {
 
 constexpr std::array<const char*, 16> kStateNames = {
-    "start",          "gotoParkingStart", "gotoEntry", "entry",   "entered", "gotoProduction",
-    "production",     "produced",         "gotoRest",  "resting", "waiting", "idle",
+    "start",          "gotoParkingStart", "gotoEntry", "entry",     "entered", "gotoProduction",
+    "production",     "produced",         "gotoRest",  "resting",   "waiting", "idle",
     "gotoExitsPoint", "gotoDeparture",    "departure", "departured"};
 
 std::string Fixed(double value, int decimals) {
@@ -42,8 +43,23 @@ void PrintWorkers(std::ostream& out, Scene& scene) {
     }
     out << "workers              " << total << "\n";
     for (std::size_t s = 0; s < kStateNames.size(); ++s) {
-        if (byState[s] > 0) out << "  " << kStateNames[s] << std::string(19 - std::string(kStateNames[s]).size(), ' ') << byState[s] << "\n";
+        if (byState[s] > 0)
+            out << "  " << kStateNames[s]
+                << std::string(19 - std::string(kStateNames[s]).size(), ' ') << byState[s] << "\n";
     }
+}
+
+void PrintCars(std::ostream& out) {
+    const Parking_Controller* lot = Parking_Controller::Instance();
+    if (lot == nullptr) return;
+    const int places = lot->nrOfAllSpaces;
+    const int taken = lot->TakenPlaces();
+    out << "cars arrived         " << lot->carsArrived << "\n";
+    out << "cars parked          " << lot->carsParked << "\n";
+    out << "cars departed        " << lot->carsDeparted << "\n";
+    out << "parking occupancy    " << taken << " / " << places << " places ("
+        << Fixed(places > 0 ? 100.0 * taken / places : 0.0, 1) << " %), " << lot->nrOfCars
+        << " cars inside the barriers\n";
 }
 
 }  // namespace
@@ -59,6 +75,7 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";
+    PrintCars(out);
     PrintWorkers(out, session.scene());
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";

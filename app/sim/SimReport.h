@@ -1,6 +1,6 @@
 #pragma once
 // The summary printed after a run: money, sales, the share of complete bodies,
-// workers by state and how fast the run went.
+// the cars of the parking lot, workers by state and how fast the run went.
 #include <iosfwd>
 
 namespace tw {

@@ -23,7 +23,9 @@ constexpr std::int64_t kFixedNow = 1767225600;
 }  // namespace
 
 SimSession::SimSession(const SimOptions& options)
-    : options_(options), previous_(Services::Get()), scene_(SceneSettings{"MainScene", options.seed}) {
+    : options_(options),
+      previous_(Services::Get()),
+      scene_(SceneSettings{"MainScene", options.seed}) {
     if (options.saveDir.empty()) {
         store_ = std::make_unique<MemorySaveStore>();
         clock_ = std::make_unique<ManualClock>(kFixedNow);

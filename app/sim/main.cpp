@@ -1,10 +1,10 @@
 // torqueworks-sim: the game headless and as fast as the CPU allows.
-#include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
@@ -25,19 +25,21 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                    "and nothing is stored.")
         ->type_name("DIR");
     app.add_option("--workers", options.workers,
-                   "Keep N workers in the factory: whenever fewer are inside, the extra-workers "
-                   "reward sends more from the bonus entry (default 0)")
+                   "Keep N extra workers in the factory besides those the cars bring: whenever "
+                   "fewer are inside, the extra-workers reward sends more from the bonus entry "
+                   "(default 0)")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     std::string preset = "new";
     app.add_option_function<std::string>(
            "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
            "new: the factory as a new game finds it (default); full: nine producers with four "
-           "lines at high levels, every booth open and every rest area with four machines")
+           "lines at high levels, every booth open, every rest area with four machines and the "
+           "parking lot at level 20 (120 places) with its booth at level 50")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
-    app.add_option("--hours", options.hours, "Hours of game time to run, at 60 frames a second "
-                                             "(default 1)")
+    app.add_option("--hours", options.hours,
+                   "Hours of game time to run, at 60 frames a second (default 1)")
         ->type_name("H")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "Seed of the game's random numbers (default 1)")

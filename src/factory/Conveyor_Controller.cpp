@@ -52,18 +52,17 @@ void Conveyor_Controller::Unmark(const Ref<GameObject>& object) {
     std::erase_if(deleteMark, [&](const Ref<GameObject>& r) { return !r || r == object; });
 }
 
+// One pass from the back: moving a body never moves another, so each body is
+// carried and then checked at the end, as if all were carried first.
 void Conveyor_Controller::Update() {
     const float step = speed * scene().time().deltaTime;
-    for (const Ref<CarProd_Controller>& listed : targets_controllers) {
-        if (CarProd_Controller* body = listed.Get()) Carry(*body, step);
-    }
     for (std::size_t i = targets_controllers.size(); i-- > 0;) {
         CarProd_Controller* body = targets_controllers[i].Get();
         if (body == nullptr) {
             EraseAt(i);  // sold or otherwise gone
             continue;
         }
-        const Vec3 at = body->transform().Position();
+        const Vec3 at = Carry(*body, step);
         if (glm::length(Vec2(at.x - targetEnd.x, at.z - targetEnd.z)) < kArrived)
             DeleteTarget(body->gameObject());
     }
@@ -76,17 +75,19 @@ void Conveyor_Controller::EraseAt(std::size_t i) {
 }
 
 // Moves a body this belt owns, or claims one that no belt owns; a body held
-// by a stand stays where it is.
-void Conveyor_Controller::Carry(CarProd_Controller& body, float step) {
-    if (body.state == CarProd_Controller::State::producing) return;
+// by a stand stays where it is. Gives the body's position afterwards.
+Vec3 Conveyor_Controller::Carry(CarProd_Controller& body, float step) {
+    Transform& t = body.transform();
+    if (body.state == CarProd_Controller::State::producing) return t.Position();
     if (!body.current_conveyor) {
         body.current_conveyor = *this;
         body.state = CarProd_Controller::State::moving;
     } else if (body.current_conveyor != this) {
-        return;
+        return t.Position();
     }
-    Transform& t = body.transform();
-    t.SetPosition(MoveTowards(t.Position(), targetEnd, step));
+    const Vec3 moved = MoveTowards(t.Position(), targetEnd, step);
+    t.SetPosition(moved);
+    return t.Position();
 }
 
 void Conveyor_Controller::DeleteTarget(GameObject& target) {

@@ -46,7 +46,7 @@ public:
 
 private:
     bool IsListed(const std::vector<Ref<GameObject>>& list, const GameObject& object) const;
-    void Carry(CarProd_Controller& body, float step);
+    Vec3 Carry(CarProd_Controller& body, float step);
     void EraseAt(std::size_t i);
     void Unmark(const Ref<GameObject>& object);
 };

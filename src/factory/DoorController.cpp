@@ -1,17 +1,11 @@
 #include "factory/DoorController.h"
 
+#include "factory/Motion.h"
 #include "platform/physics/Collider.h"
 
 namespace tw {
 
 namespace {
-
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const Vec3 delta = to - from;
-    const float distance = glm::length(delta);
-    if (distance <= maxStep || distance == 0.0f) return to;
-    return from + delta / distance * maxStep;
-}
 
 void Slide(const Ref<GameObject>& door, Vec3 target, float step) {
     if (GameObject* d = door.Get()) {

@@ -34,23 +34,13 @@ D_Con* F_Booth::Record() {
 }
 
 void F_Booth::OnEnable() {
-    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
-    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
-    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
-    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
+    Save_Load::SubscribeSaveHandlers(this);
     kind_.adNotification().Subscribe(this, [this] { SetTimeTo0(); });
     kind_.speedNotification().Subscribe(this, [this] { UpdateWorkersPerMin(); });
 }
 
 void F_Booth::OnDisable() {
-    Save_Load::saveAllDataEvent.Unsubscribe(this);
-    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
-    Save_Load::loadAllDataEvent.Unsubscribe(this);
-    Save_Load::loadAllDataEvent_New.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent_New.Unsubscribe(this);
+    Save_Load::UnsubscribeSaveHandlers(this);
     kind_.adNotification().Unsubscribe(this);
     kind_.speedNotification().Unsubscribe(this);
 }

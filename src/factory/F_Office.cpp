@@ -27,21 +27,11 @@ void F_Office::OnDestroy() {
 }
 
 void F_Office::OnEnable() {
-    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
-    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
-    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
-    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
+    Save_Load::SubscribeSaveHandlers(this);
 }
 
 void F_Office::OnDisable() {
-    Save_Load::saveAllDataEvent.Unsubscribe(this);
-    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
-    Save_Load::loadAllDataEvent.Unsubscribe(this);
-    Save_Load::loadAllDataEvent_New.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent_New.Unsubscribe(this);
+    Save_Load::UnsubscribeSaveHandlers(this);
 }
 
 void F_Office::FetchReferences() {
@@ -126,10 +116,6 @@ void F_Office::UpdateDialogueBox() {
     bubble->SetActive(affordable);
 }
 
-}  // namespace tw
-
-namespace tw {
-
 void F_Office::Save() { Save_Load::SaveInt("Of0", buildedProducersInt); }
 
 void F_Office::Save_New() {
@@ -166,12 +152,12 @@ void F_Office::AfterLoad(bool record) {
         F_Producer* producer = db->producers[at].Get();
         if (producer == nullptr) continue;
         producer->gameObject().SetActive(true);
+        producer->idx = i;  // its saved values are found by its index
         if (record) {
             producer->Load_New();
         } else {
             producer->Load();
         }
-        producer->idx = i;
         db->workersInProdL_real[at * 4] = 0;
     }
     if (MapController* map = mapController.Get()) map->ReplayHall(buildedProducersInt);

@@ -43,10 +43,7 @@ void F_Producer::OnEnable() {
 }
 
 void F_Producer::OnDisable() {
-    Save_Load::saveAllDataEvent.Unsubscribe(this);
-    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent_New.Unsubscribe(this);
+    Save_Load::UnsubscribeSaveHandlers(this);
     AdProducersEvent().Unsubscribe(this);
     AdX2Event().Unsubscribe(this);
     // Deactivating stopped the countdowns with every other routine.

@@ -6,6 +6,7 @@
 // here so the system replaces one place, not its callers.
 #include <string>
 
+#include "boosts/Boosters_Data.h"
 #include "platform/core/Delegate.h"
 #include "ui/UI_Panel_Tutorial.h"
 
@@ -26,8 +27,17 @@ inline void IncrementTutorialStepStart() {
 // discount fractions; booster_producer_express_profitStep and _lvl[idx].
 inline float ProducerIncomeFraction(int /*idx*/) { return 0.0f; }
 inline float ProducerDiscountFraction(int /*idx*/) { return 0.0f; }
-inline float ProducerExpressProfitStep() { return 0.05f; }
-inline int ProducerExpressLvl(int /*idx*/) { return 0; }
+inline float ProducerExpressProfitStep() {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->booster_producer_express_profitStep : 0.05f;
+}
+inline int ProducerExpressLvl(int idx) {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    if (boosters == nullptr || idx < 0 ||
+        idx >= static_cast<int>(boosters->booster_producer_express_lvl.size()))
+        return 0;
+    return boosters->booster_producer_express_lvl[static_cast<std::size_t>(idx)];
+}
 
 // Parking boosters: CountProfitFromBooster("parking", 0, 0), the discount
 // fraction; booster_parking_express_profitStep and booster_parking_express_lvl.
@@ -66,6 +76,12 @@ inline Delegate& ReloadEntrySpeedEvent() {
     return event;
 }
 inline Delegate& ReloadExitSpeedEvent() {
+    static Delegate event;
+    return event;
+}
+
+// Elite store: changeWorkersSpeed, raised when the workers' speed changes.
+inline Delegate& ChangeWorkersSpeedEvent() {
     static Delegate event;
     return event;
 }

@@ -10,6 +10,7 @@
 #include "parking/PathManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/RichText.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -22,9 +23,11 @@ void F_Car::Awake() {
 
 void F_Car::Start() {
     const Parking_Controller* lot = p_C.Get();
-    if (lot != nullptr && !lot->carsMaterials.empty()) {
-        material = scene().random().Range(0, static_cast<int>(lot->carsMaterials.size()));
-    }
+    if (lot == nullptr || lot->carsMaterials.empty()) return;
+    material = scene().random().Range(0, static_cast<int>(lot->carsMaterials.size()));
+    if (transform().ChildCount() == 0) return;
+    transform().GetChild(0)->gameObject().tint =
+        ParseHexColor(lot->carsMaterials[static_cast<std::size_t>(material)]).value_or(Vec4(0.0f));
 }
 
 void F_Car::SetTarget(int i) {
@@ -132,6 +135,8 @@ void F_Car::OnTriggerEnter(Collider& other) {
         worker->bonusWorker)
         return;
     if (worker->car.Get() != this) return;
+    // Counted once, even if a second contact of this worker comes in this frame.
+    worker->car = nullptr;
     if (workersInCar == 1) ExitParking();
     scene().Destroy(worker->gameObject());
     workersInCar -= 1;

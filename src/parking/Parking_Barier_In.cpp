@@ -1,5 +1,7 @@
 #include "parking/Parking_Barier_In.h"
 
+#include <cmath>
+
 #include "factory/FloorBoosts.h"
 #include "parking/F_Car.h"
 #include "parking/Parking_Controller.h"
@@ -25,8 +27,11 @@ F_Car* CarOf(Collider& other) {
 
 }  // namespace
 
+// The chance in percent, cleared of float noise: 0.05f x 3 x 100 is a hair
+// above 15 and would let the draw 15 through too.
 bool Parking_Barier_In::IsExpressEntry(float profitStep, int expressLvl, int draw) {
-    return profitStep * static_cast<float>(expressLvl) * 100.0f > static_cast<float>(draw);
+    const double percent = static_cast<double>(profitStep) * expressLvl * 100.0;
+    return std::round(percent * 1000.0) / 1000.0 > draw;
 }
 
 void Parking_Barier_In::Start() {

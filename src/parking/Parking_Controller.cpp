@@ -48,21 +48,11 @@ void Parking_Controller::OnDestroy() {
 }
 
 void Parking_Controller::OnEnable() {
-    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
-    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
-    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
-    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
+    Save_Load::SubscribeSaveHandlers(this);
 }
 
 void Parking_Controller::OnDisable() {
-    Save_Load::saveAllDataEvent.Unsubscribe(this);
-    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
-    Save_Load::loadAllDataEvent.Unsubscribe(this);
-    Save_Load::loadAllDataEvent_New.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent.Unsubscribe(this);
-    Save_Load::resetDataOnPrestigeEvent_New.Unsubscribe(this);
+    Save_Load::UnsubscribeSaveHandlers(this);
 }
 
 void Parking_Controller::Start() {

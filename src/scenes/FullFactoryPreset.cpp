@@ -6,6 +6,7 @@
 #include "factory/F_Producer.h"
 #include "factory/F_RestArea_0.h"
 #include "factory/MapController.h"
+#include "parking/Parking_Controller.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -35,6 +36,7 @@ void FullFactoryPreset::Apply(const Levels& levels) {
     BuildProducers(levels);
     OpenBooths(levels);
     FurnishRestAreas(levels);
+    OpenParking(levels);
 }
 
 void FullFactoryPreset::BuildProducers(const Levels& levels) {
@@ -67,6 +69,12 @@ void FullFactoryPreset::FurnishRestAreas(const Levels& levels) {
         Repeat(levels.restAreaLvl - area.lvl, [&] { area.UpgradeLvl(); });
         Repeat(levels.restAreaQueueLvl - area.queueLvl, [&] { area.UpgradeQueue(); });
     }
+}
+
+void FullFactoryPreset::OpenParking(const Levels& levels) {
+    Parking_Controller& lot = *Parking_Controller::Instance();
+    Repeat(levels.parkingLvl - lot.lvl, [&] { lot.UpgradeParking(); });
+    Repeat(levels.parkingBoothLvl - lot.boothLvl, [&] { lot.UpgradeParkingBooth(); });
 }
 
 }  // namespace tw

@@ -3,7 +3,7 @@
 // benchmarks run: every producer built the way the producer card builds one
 // (without taking money), four lines each at high levels, every booth open at
 // a speed level, every rest area with four machines at a high level and the
-// longest queue.
+// longest queue, and the parking lot at its last level with a fast entry booth.
 namespace tw {
 
 class FullFactoryPreset {
@@ -14,6 +14,8 @@ public:
         int boothSpeedLvl = 20;
         int restAreaLvl = 60;
         int restAreaQueueLvl = 8;
+        int parkingLvl = 20;
+        int parkingBoothLvl = 50;
     };
 
     static void Apply() { Apply(Levels{}); }
@@ -23,6 +25,7 @@ private:
     static void BuildProducers(const Levels& levels);
     static void OpenBooths(const Levels& levels);
     static void FurnishRestAreas(const Levels& levels);
+    static void OpenParking(const Levels& levels);
 };
 
 }  // namespace tw

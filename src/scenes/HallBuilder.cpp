@@ -80,8 +80,8 @@ void HallBuilder::BuildDoor(const SceneLayout::Door& door) {
     GameObject& right = ScenePieces::Piece(scene_, "DoorRight", "door", Vec3(0.0f), 0.0f, &root);
     left.transform().localPosition = door.leftClosed;
     right.transform().localPosition = door.rightClosed;
-    ScenePieces::Box(root, Vec3(0.0f, door.volumeHalfExtents.y, 0.0f), door.volumeHalfExtents * 2.0f,
-                     true);
+    ScenePieces::FixedBox(root, Vec3(0.0f, door.volumeHalfExtents.y, 0.0f),
+                          door.volumeHalfExtents * 2.0f, true);
     DoorController& doors = root.AddComponent<DoorController>();
     doors.door_left = left;
     doors.door_right = right;

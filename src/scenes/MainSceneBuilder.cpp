@@ -8,6 +8,7 @@
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
@@ -15,6 +16,7 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
+#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -37,7 +39,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
                             EconomyTables::Load(dataFolder + "/economy.json"),
                             ParkingLayoutReader::Load(dataFolder),
                             ClipLibrary::LoadFolder(dataFolder + "/anim"),
-                            TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"));
+                            TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
+                            UiLayoutReader::Load(dataFolder + "/ui/hud.json"));
 }
 
 // What one build hands from a step to the next.
@@ -86,6 +89,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
+        [this](Scene& scene) { HudBuilder(scene, hud_).Build(); },
     };
 }
 

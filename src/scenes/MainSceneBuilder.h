@@ -3,7 +3,7 @@
 // the hall (map controller, office, doors), producers with their stands and
 // belts, the seller, booths, rest areas, worker points and the walking surface,
 // then the first car body of line 0 of producer 0, on its way to its press, the
-// camera over it all and the music.
+// camera over it all, the music and the HUD's interface layer.
 //
 // Objects are created in a fixed order, so their components start in a fixed
 // order too; the database and the save cycle come first. The build comes in
@@ -18,6 +18,7 @@
 #include "platform/anim/ClipLibrary.h"
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/UiLayout.h"
 #include "state/EconomyTables.h"
 
 namespace tw {
@@ -28,13 +29,15 @@ class Scene;
 class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
-                     ClipLibrary clips, TouchCamera::Settings camera)
+                     ClipLibrary clips, TouchCamera::Settings camera, UiLayout hud)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
-          camera_(camera) {}
-    // Reads data/scene/, data/economy.json and data/anim/ under the data folder.
+          camera_(camera),
+          hud_(std::move(hud)) {}
+    // Reads data/scene/ (with camera.json), data/economy.json, data/anim/ and
+    // data/ui/hud.json under the data folder.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -55,6 +58,7 @@ private:
     ParkingLayout parking_;
     ClipLibrary clips_;
     TouchCamera::Settings camera_;
+    UiLayout hud_;
 };
 
 }  // namespace tw

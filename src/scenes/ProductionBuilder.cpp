@@ -47,9 +47,9 @@ GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3
     mesh.transform().localScale = Vec3(1.0f, 1.0f, glm::distance(start, end));
     const float low = std::min(start.y, end.y) - belts.volumeBelow - middle.y;
     const float high = std::max(start.y, end.y) + belts.volumeAbove - middle.y;
-    ScenePieces::Box(belt, Vec3(0.0f, (low + high) * 0.5f, (margins.y - margins.x) * 0.5f),
-                     Vec3(2.0f * belts.volumeHalfWidth, high - low, length + margins.x + margins.y),
-                     true);
+    ScenePieces::FixedBox(
+        belt, Vec3(0.0f, (low + high) * 0.5f, (margins.y - margins.x) * 0.5f),
+        Vec3(2.0f * belts.volumeHalfWidth, high - low, length + margins.x + margins.y), true);
     belt.AddComponent<Conveyor_Controller>();
     return belt;
 }
@@ -69,8 +69,8 @@ void ProductionBuilder::BuildProducer(int p) {
     GameObject& building = ScenePieces::Piece(scene_, "Building", "producer_" + std::to_string(p),
                                               data.buildingPosition, 0.0f, &root);
     building.transform().localScale = Vec3(data.buildingSize.x, 1.0f, data.buildingSize.y);
-    ScenePieces::Box(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
-                     Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
+    ScenePieces::FixedBox(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
+                          Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
     F_Producer& producer = root.AddComponent<F_Producer>();
     producer.idx = p;
     producer.name = data.name;
@@ -105,7 +105,7 @@ GameObject& ProductionBuilder::BuildStand(int p, int k, GameObject& producer) {
     stand.AddComponent<StandController>();
     const Vec3 half =
         p == 0 ? layout_.stands.press.triggerHalfExtents : layout_.stands.triggerHalfExtents;
-    ScenePieces::Box(stand, layout_.stands.triggerCentre, half * 2.0f, true);
+    ScenePieces::FixedBox(stand, layout_.stands.triggerCentre, half * 2.0f, true);
     if (p == 0) {
         BuildPress(stand, k);
     } else {
@@ -117,9 +117,11 @@ GameObject& ProductionBuilder::BuildStand(int p, int k, GameObject& producer) {
 
 void ProductionBuilder::BuildPress(GameObject& stand, int k) {
     const SceneLayout::Press& press = layout_.stands.press;
-    ScenePieces::LocalPoint(scene_, "Press", press.press_pos_0, stand);
-    ScenePieces::LocalPoint(scene_, "PressFront", press.press_front_pos_0, stand);
-    ScenePieces::LocalPoint(scene_, "PressBack", press.press_back_pos_0, stand);
+    ScenePieces::LocalPoint(scene_, "Press", press.press_pos_0, stand).look = "stand_press";
+    ScenePieces::LocalPoint(scene_, "PressFront", press.press_front_pos_0, stand).look =
+        "stand_press_side";
+    ScenePieces::LocalPoint(scene_, "PressBack", press.press_back_pos_0, stand).look =
+        "stand_press_side";
     const std::pair<const char*, Vec3> points[] = {{"pos_0", press.pos_0},
                                                    {"pos_1", press.pos_1},
                                                    {"press_pos_0", press.press_pos_0},
@@ -148,7 +150,8 @@ void ProductionBuilder::BuildStandParts(GameObject& stand, int kind, int line) {
         Transform* parent =
             part.parent.empty() ? &stand.transform() : stand.transform().Find(part.parent);
         ScenePieces::LocalPoint(scene_, part.name, part.position,
-                                parent != nullptr ? parent->gameObject() : stand);
+                                parent != nullptr ? parent->gameObject() : stand)
+            .look = part.look;
     }
     StandWiring::Animated(stand, kind, line, clips_.Get("stand_p" + std::to_string(kind)));
 }

@@ -88,6 +88,7 @@ struct SceneLayout {
         std::string name;
         std::string parent;  // empty: child of the stand itself
         Vec3 position{0.0f};
+        std::string look;  // empty for points that only mark a place
     };
     struct Press {
         Vec3 triggerHalfExtents{0.5f};
@@ -149,7 +150,8 @@ struct SceneLayout {
         Vec3 parkingStartPoint{0.0f}, exitsPoint{0.0f};
         Vec3 parking_ground_exit{0.0f}, parking_bonus_entry{0.0f}, parking_bonus_exit{0.0f};
         Vec3 spawnPos_gold{0.0f};
-        float triggerRadius = 0.5f;  // of the volumes at the parking start, exits point, ground exit
+        float triggerRadius =
+            0.5f;  // of the volumes at the parking start, exits point, ground exit
         float triggerHeight = 0.5f;
     };
 

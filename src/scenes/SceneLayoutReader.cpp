@@ -115,7 +115,7 @@ Layout::Line ReadLine(const JsonReader& r, bool withSpawner) {
 
 Layout::StandPart ReadPart(const JsonReader& r) {
     return {r["name"].String(), r.Has("parent") ? r["parent"].String() : std::string(),
-            V3(r["pos"])};
+            V3(r["pos"]), r.Has("look") ? r["look"].String() : std::string()};
 }
 
 Layout::Booth ReadBooth(const JsonReader& r) {

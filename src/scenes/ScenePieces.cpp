@@ -42,4 +42,17 @@ SphereCollider& ScenePieces::Sphere(GameObject& object, Vec3 centre, float radiu
     return sphere;
 }
 
+BoxCollider& ScenePieces::FixedBox(GameObject& object, Vec3 centre, Vec3 size, bool trigger) {
+    BoxCollider& box = Box(object, centre, size, trigger);
+    box.isStatic = true;
+    return box;
+}
+
+SphereCollider& ScenePieces::FixedSphere(GameObject& object, Vec3 centre, float radius,
+                                         bool trigger) {
+    SphereCollider& sphere = Sphere(object, centre, radius, trigger);
+    sphere.isStatic = true;
+    return sphere;
+}
+
 }  // namespace tw

@@ -27,6 +27,10 @@ public:
     // never report contacts among themselves.
     static BoxCollider& Box(GameObject& object, Vec3 centre, Vec3 size, bool trigger);
     static SphereCollider& Sphere(GameObject& object, Vec3 centre, float radius, bool trigger);
+    // The same for objects that never move once built (stands, belts, booths,
+    // buildings, floor points): physics reads their pose once, not every frame.
+    static BoxCollider& FixedBox(GameObject& object, Vec3 centre, Vec3 size, bool trigger);
+    static SphereCollider& FixedSphere(GameObject& object, Vec3 centre, float radius, bool trigger);
     // A world position at y = 0, where workers walk.
     static Vec3 Ground(Vec3 position) { return Vec3(position.x, 0.0f, position.z); }
 };

@@ -57,7 +57,7 @@ GameObject& StationsBuilder::BuildBooth(const std::string& name, const std::stri
                                         const SceneLayout::Booth& booth) {
     GameObject& root = ScenePieces::Piece(scene_, name, "", booth.pose);
     const Vec3 tap = layout_.booths.tapHalfExtents;
-    ScenePieces::Box(root, Vec3(0.0f, tap.y, 0.0f), tap * 2.0f, false);
+    ScenePieces::FixedBox(root, Vec3(0.0f, tap.y, 0.0f), tap * 2.0f, false);
     ScenePieces::Piece(scene_, "lineTransform", "", booth.line, &root);
     ScenePieces::Piece(scene_, "mesh_cash", look, booth.cabin, booth.pose.yaw, &root);
     GameObject& sign =
@@ -81,8 +81,8 @@ void StationsBuilder::BuildRestArea(int r) {
         ScenePieces::Piece(scene_, "objects", "rest_area", area.position, 0.0f, &root);
     F_RestArea_0& rest = root.AddComponent<F_RestArea_0>();
     rest.idx = r;
-    rest.collider = ScenePieces::Box(root, Vec3(0.0f, area.tapHalfExtents.y, 0.0f),
-                                     area.tapHalfExtents * 2.0f, false);
+    rest.collider = ScenePieces::FixedBox(root, Vec3(0.0f, area.tapHalfExtents.y, 0.0f),
+                                          area.tapHalfExtents * 2.0f, false);
     rest.objects = objects;
     rest.sprite_add = ScenePieces::Piece(scene_, "sprite_add", "", area.marker, 0.0f, &root);
     for (int m = 0; m < SceneLayout::kMachines; ++m) {

@@ -4,7 +4,6 @@
 #include "factory/MapController.h"
 #include "parking/F_ExitsPointChecker.h"
 #include "parking/F_ParkingStartPointChecker.h"
-#include "parking/Parking_GroundExit.h"
 #include "scenes/ScenePieces.h"
 #include "scenes/SceneTemplates.h"
 
@@ -28,13 +27,12 @@ F_Transporter& TransporterBuilder::Build(MapController& map) {
         marker("parking_bonus_exit", points.parking_bonus_exit, "parking_point");
     transporter.spawnPos_gold = marker("spawnPos_gold", points.spawnPos_gold, "");
     const Vec3 centre(0.0f, points.triggerHeight, 0.0f);
-    for (const Ref<GameObject>& volume : {transporter.parkingStartPoint, transporter.exitsPoint,
-                                          transporter.parking_ground_exit}) {
-        ScenePieces::Sphere(*volume, centre, points.triggerRadius, true);
+    // The ground exit's volume comes with the parking lot (ParkingBuilder).
+    for (const Ref<GameObject>& volume : {transporter.parkingStartPoint, transporter.exitsPoint}) {
+        ScenePieces::FixedSphere(*volume, centre, points.triggerRadius, true);
     }
     transporter.parkingStartPoint->AddComponent<F_ParkingStartPointChecker>();
     transporter.exitsPoint->AddComponent<F_ExitsPointChecker>();
-    transporter.parking_ground_exit->AddComponent<Parking_GroundExit>();
     transporter.workerTemplate = SceneTemplates::Worker(layout_.templates, false);
     transporter.goldenWorkerTemplate = SceneTemplates::Worker(layout_.templates, true);
     transporter.emojiTemplate_happy = SceneTemplates::Emoji("happy");

@@ -67,20 +67,11 @@ void DataBase::Start() {
 }
 
 void DataBase::OnEnable() {
-    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
-    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
-    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
-    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
+    Save_Load::SubscribeSaveHandlers(this);
 }
 
 void DataBase::OnDisable() {
-    for (Delegate* broadcast :
-         {&Save_Load::saveAllDataEvent, &Save_Load::saveAllDataEvent_New,
-          &Save_Load::loadAllDataEvent, &Save_Load::loadAllDataEvent_New,
-          &Save_Load::resetDataOnPrestigeEvent, &Save_Load::resetDataOnPrestigeEvent_New})
-        broadcast->Unsubscribe(this);
+    Save_Load::UnsubscribeSaveHandlers(this);
 }
 
 void DataBase::Update() {

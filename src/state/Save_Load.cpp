@@ -25,6 +25,13 @@ Delegate Save_Load::loadAllDataEvent_New;
 Delegate Save_Load::resetDataOnPrestigeEvent;
 Delegate Save_Load::resetDataOnPrestigeEvent_New;
 
+void Save_Load::UnsubscribeSaveHandlers(const void* owner) {
+    for (Delegate* broadcast :
+         {&saveAllDataEvent, &saveAllDataEvent_New, &loadAllDataEvent, &loadAllDataEvent_New,
+          &resetDataOnPrestigeEvent, &resetDataOnPrestigeEvent_New})
+        broadcast->Unsubscribe(owner);
+}
+
 namespace {
 
 constexpr int kOfflineCapSeconds = 36000;
@@ -115,11 +122,11 @@ void Save_Load::Start() {
         LogWarning("no save record holder in the scene: nothing is loaded or saved");
         return;
     }
-    if (const DeviceClock* clock = Services::Get().clock) launchUtcSeconds_ = clock->NowUtcSeconds();
+    if (const DeviceClock* clock = Services::Get().clock)
+        launchUtcSeconds_ = clock->NowUtcSeconds();
     d_con->Load();
     MeasureAwayTime();
-    if (Application* application = Services::Get().application)
-        application->SetKeepScreenOn(true);
+    if (Application* application = Services::Get().application) application->SetKeepScreenOn(true);
     const Dt& record = d_con->data;
     if (record.save == 0 && HasKey("save") && HasKey("PRS1")) startAfterPrestige = LoadBool("PRS1");
     if (record.save == 1) startAfterPrestige = record.startAfterPrestige;

@@ -28,7 +28,7 @@ class DataBase;
 class Save_Load : public Component {
 public:
     static constexpr int ExecutionOrder = -1000;
-    static constexpr int kAwaySeconds = 30;       // longer away brings offline income
+    static constexpr int kAwaySeconds = 30;  // longer away brings offline income
     static constexpr float kSaveInterval = 30.0f;
     static constexpr float kSaveBlock = 2.0f;
     static constexpr int kTutorialFinished = -2;
@@ -39,6 +39,12 @@ public:
     static Delegate loadAllDataEvent_New;
     static Delegate resetDataOnPrestigeEvent;
     static Delegate resetDataOnPrestigeEvent_New;
+
+    // The six save broadcasts call the owner's handlers of the same names.
+    template <class T>
+    static void SubscribeSaveHandlers(T* owner);
+    // Removes every save handler of this owner.
+    static void UnsubscribeSaveHandlers(const void* owner);
 
     Ref<D_Con> d_con;
     Ref<DataBase> database;
@@ -105,5 +111,15 @@ private:
 
     static Save_Load* instance_;
 };
+
+template <class T>
+void Save_Load::SubscribeSaveHandlers(T* owner) {
+    saveAllDataEvent.Subscribe(owner, [owner] { owner->Save(); });
+    saveAllDataEvent_New.Subscribe(owner, [owner] { owner->Save_New(); });
+    loadAllDataEvent.Subscribe(owner, [owner] { owner->Load(); });
+    loadAllDataEvent_New.Subscribe(owner, [owner] { owner->Load_New(); });
+    resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
+    resetDataOnPrestigeEvent_New.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige_New(); });
+}
 
 }  // namespace tw

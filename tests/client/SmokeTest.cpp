@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -159,6 +160,52 @@ TEST(ClientSmokeTest, TheGameIsHeard) {
         loud += std::abs(sample) > 500 ? 1 : 0;
     }
     EXPECT_GT(loud, bytes.size() / 2 / 20) << "the mixed output is nearly silent: no music?";
+}
+
+// Mean colour of a region, per channel.
+std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, int height) {
+    std::array<double, 3> sum{};
+    for (int y = y0; y < y0 + height; ++y) {
+        for (int x = x0; x < x0 + width; ++x) {
+            for (int c = 0; c < 3; ++c) sum[c] += image.At(x, y)[c];
+        }
+    }
+    for (double& channel : sum) channel /= static_cast<double>(width) * height;
+    return sum;
+}
+
+TEST(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
+    const std::string with = OutPath("interface.png");
+    const std::string without = OutPath("no_interface.png");
+    // Enough frames for a loading screen to have given way to the game.
+    const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
+    auto args = [&](std::vector<std::string> extra) {
+        extra.insert(extra.end(), run.begin(), run.end());
+        return extra;
+    };
+    ASSERT_EQ(RunClient(args({"--screenshot", with})), 0);
+    ASSERT_EQ(RunClient(args({"--screenshot", without, "--no-interface"})), 0);
+    const Image hud = Load(with);
+    const Image bare = Load(without);
+    ASSERT_EQ(hud.width, 540);
+    ASSERT_EQ(bare.rgb.size(), hud.rgb.size());
+    // The HUD's top bar, 196 of 1920 layout units high, covers the top of the window.
+    const int barHeight = 960 * 196 / 1920;
+    std::size_t changed = 0;
+    for (int y = 0; y < barHeight; ++y) {
+        for (int x = 0; x < hud.width; ++x) {
+            const unsigned char* a = hud.At(x, y);
+            const unsigned char* b = bare.At(x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, static_cast<std::size_t>(hud.width * barHeight * 9 / 10)) << "no top bar drawn";
+    // A dark navy band, bluer than it is red.
+    const auto bar = MeanColour(hud, 0, 8, hud.width, barHeight - 16);
+    EXPECT_LT(bar[0] + bar[1] + bar[2], 3 * 90.0);
+    EXPECT_GT(bar[2], bar[0] + 15.0);
+    // Below it the interface leaves the factory alone.
+    EXPECT_EQ(Mean(hud, 250, 600, 40), Mean(bare, 250, 600, 40));
 }
 
 TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StationsTestFloor.h"
+#include "boosts/Boosters_Data.h"
 #include "factory/CarProd_Controller.h"
 #include "factory/CarProd_Spawner.h"
 #include "factory/Stand_P0_Controller.h"
@@ -131,6 +132,34 @@ TEST(F_ProducerExpress, ChanceGrowsByProfitStepPerLevel) {
             instant += express ? 1 : 0;
         }
         EXPECT_EQ(instant, r.instantDraws);
+    }
+}
+
+// The express booster read from the booster data: level 0 never makes a step
+// instant, level 20 at the default step always does (and shows the icon).
+TEST_F(F_ProducerTest, ExpressBoosterLevelsZeroAndTwenty) {
+    db.produceTimes_init[3] = 1.0f;
+    Boosters_Data& boosters = scene.CreateObject("Boosters").AddComponent<Boosters_Data>();
+    F_Producer& producer = StartProducer(3);
+    StandController& stand = *producer.stands[0];
+    struct Row {
+        int lvl;
+        int framesPerStep;  // from the start of the step to the part being done
+        bool icon;
+    };
+    for (const Row& r : {Row{0, 66, false}, Row{20, 6, true}}) {
+        boosters.booster_producer_express_lvl[3] = r.lvl;
+        for (int step = 0; step < 8; ++step) {
+            stand.hasPart = true;
+            stand.preparedByWorker = false;
+            F_Worker& worker = QueuedWorker(12);
+            ASSERT_GE(
+                FramesUntil([&] { return worker.currentState == CurrentState::production; }, 60),
+                0);
+            EXPECT_EQ(FramesUntil([&] { return stand.preparedByWorker; }, 100), r.framesPerStep)
+                << "level " << r.lvl << " step " << step;
+            EXPECT_EQ(producer.icon_express[0]->activeSelf(), r.icon) << "level " << r.lvl;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "F_WorkerTestFloor.h"
+#include "factory/FloorBoosts.h"
 #include "factory/StandController.h"
 
 namespace tw {
@@ -213,7 +214,7 @@ TEST_F(F_WorkerTest, WalkingSpeedFollowsTheDatabaseAndGoldenLevel) {
         db.goldWorkers_lvl[3] = c.level;
         w.golden = c.golden;
         w.goldWorkerIDX = 3;
-        w.CheckGlobalSpeed();
+        ChangeWorkersSpeedEvent().Invoke();  // the elite store's speed change
         EXPECT_FLOAT_EQ(w.agent->speed, c.expected);
         EXPECT_FLOAT_EQ(w.speed, c.speed_workers);
     }

@@ -51,8 +51,8 @@ protected:
         object.tag = F_Car::kTag;
         PathManager& path = object.AddComponent<PathManager>();
         F_Car& car = object.AddComponent<F_Car>();
-        car.animator = object.AddComponent<Animator>(
-            ClipSet::Load(DataPath(std::string("anim/") + ParkingLayoutReader::kCarClips + ".json")));
+        car.animator = object.AddComponent<Animator>(ClipSet::Load(
+            DataPath(std::string("anim/") + ParkingLayoutReader::kCarClips + ".json")));
         path.f_Car = car;
         return path;
     }
@@ -89,13 +89,16 @@ TEST_F(PathManagerTest, SearchesTheRoadGraphAsTheLotDoes) {
     const std::vector<RouteCase> cases = {
         {"a chain", {{{"S", s}, {"M", l}, {"G", g}}, {{"S", {"M"}}, {"M", {"G"}}}}, {"M", "G"}},
         {"equal keys: the first listed is queued",
-         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}}, {{"S", {"L", "R"}}, {"L", {"G"}}, {"R", {"G"}}}},
+         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}},
+          {{"S", {"L", "R"}}, {"L", {"G"}}, {"R", {"G"}}}},
          {"L", "G"}},
         {"equal keys, other order",
-         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}}, {{"S", {"R", "L"}}, {"L", {"G"}}, {"R", {"G"}}}},
+         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}},
+          {{"S", {"R", "L"}}, {"L", {"G"}}, {"R", {"G"}}}},
          {"R", "G"}},
         {"a colliding key is queued later from another node",
-         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}}, {{"S", {"L", "R"}}, {"L", {"R"}}, {"R", {"G"}}}},
+         {{{"S", s}, {"L", l}, {"R", r}, {"G", g}},
+          {{"S", {"L", "R"}}, {"L", {"R"}}, {"R", {"G"}}}},
          {"L", "R", "G"}},
         {"a queued distance is never lowered",
          {{{"S", s}, {"B", b}, {"C", c}, {"A", a}, {"G", far}},
@@ -132,9 +135,11 @@ TEST_F(PathManagerTest, ACarAtItsDestinationsNearestNodeStaysPut) {
 }
 
 TEST_F(PathManagerTest, OnlyThePullIntoAPlaceSlowsTheCarDown) {
-    scene.CreateObject("DataBase").AddComponent<DataBase>(EconomyTables::Load(DataPath("economy.json")));
-    Draw({{{"S", Vec3(0, 0, 0)}, {"N1", Vec3(2, 0, 0)}, {"N2", Vec3(4, 0, 0)}, {"P", Vec3(4, 0, 3)}},
-          {{"S", {"N1"}}, {"N1", {"N2"}}, {"N2", {"P"}}}});
+    scene.CreateObject("DataBase")
+        .AddComponent<DataBase>(EconomyTables::Load(DataPath("economy.json")));
+    Draw(
+        {{{"S", Vec3(0, 0, 0)}, {"N1", Vec3(2, 0, 0)}, {"N2", Vec3(4, 0, 0)}, {"P", Vec3(4, 0, 3)}},
+         {{"S", {"N1"}}, {"N1", {"N2"}}, {"N2", {"P"}}}});
     PathManager& path = Car(At("S"));
     ASSERT_FLOAT_EQ(path.speed_move, 3.0f);
 
@@ -167,7 +172,8 @@ TEST_F(PathManagerTest, OnlyThePullIntoAPlaceSlowsTheCarDown) {
     EXPECT_NEAR(changes[0].first, reachedN1, 2 * kFrame);
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_NEAR(changes[i].second, 3.0f - 0.2f * static_cast<float>(i + 1), 1e-4) << i;
-        EXPECT_NEAR(changes[i].first - changes[0].first, 0.1f * static_cast<float>(i), 1.5f * kFrame);
+        EXPECT_NEAR(changes[i].first - changes[0].first, 0.1f * static_cast<float>(i),
+                    1.5f * kFrame);
     }
     EXPECT_LE(changes.back().second, 1.0f + 1e-4f);
     EXPECT_GT(changes.back().second, 0.7f);

@@ -58,19 +58,40 @@ TEST_F(F_OfficeSceneTest, LoadReplaysTheHallStepsOfTheBuiltProducers) {
         }
         MapController& map = Map();
         EXPECT_EQ(At(map.floor), At(*map.Preset(c.floor)));
-        EXPECT_EQ(map.floor->transform().localScale, (*map.Preset(c.floor))->transform().localScale);
+        EXPECT_EQ(map.floor->transform().localScale,
+                  (*map.Preset(c.floor))->transform().localScale);
         const Vec3 from = At(*map.Preset(c.backFrom)), to = At(*map.Preset(c.backTo));
         EXPECT_LT(glm::distance(Flat(At(map.wall_back)), Flat((from + to) * 0.5f)), 1e-4f);
         EXPECT_NEAR(map.wall_back->transform().localScale.y,
                     100.0f * glm::distance(Flat(from), Flat(to)) + 19.0f, 1e-3f);
         EXPECT_LT(glm::distance(At(map.carProdSeller), At(map.carProdSeller_targets[c.built - 1])),
                   1e-4f);
-        const Vec3 label = c.labelPlace < 0 ? labelBefore : At(map.carProdSeller_textTargets[c.labelPlace]);
+        const Vec3 label =
+            c.labelPlace < 0 ? labelBefore : At(map.carProdSeller_textTargets[c.labelPlace]);
         EXPECT_LT(glm::distance(At(map.carProdSeller_text), label), 1e-4f);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(map.elementsToDelete[i]->activeSelf(), i >= c.sceneryHidden) << "scenery " << i;
+            EXPECT_EQ(map.elementsToDelete[i]->activeSelf(), i >= c.sceneryHidden)
+                << "scenery " << i;
         }
     }
+}
+
+// Each built producer reads its own entries, whatever index it had before.
+TEST_F(F_OfficeSceneTest, LoadedProducersReadTheirOwnSavedValues) {
+    Dt record;
+    record.buildedProducersInt = 4;
+    record.p_lvl = std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18};
+    record.p_workingLines = std::vector<int>{1, 2, 3, 4, 1, 1, 1, 1, 1};
+    StoreRecord(record);
+    Build();
+    for (const Ref<F_Producer>& producer : Db().producers) producer->idx = 0;
+    RunFor(0.1f);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(Db().producers[p]->idx, p);
+        EXPECT_EQ(Db().producers[p]->lvl, 10 + p) << p;
+        EXPECT_EQ(Db().producers[p]->workingLines, (*record.p_workingLines)[p]) << p;
+    }
+    EXPECT_EQ(Db().producers[4]->lvl, 0);
 }
 
 TEST_F(F_OfficeSceneTest, FreshGameHasOneProducerAndTheSellerAtItsExit) {

@@ -124,6 +124,8 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
     const char* const looks =
         " hall_floor hall_wall walkway office office_bubble door conveyor car_body car_chassis"
         " car_part_wheels car_part_frame car_part_engine car_part_seats car_part_mask spawner"
+        " stand_press stand_press_side stand_hook stand_hook_arm stand_platform stand_robot_arm"
+        " stand_machine stand_spray stand_tester"
         " spawner_gold seller seller_fan booth_entrance booth_departure booth_closed rest_area"
         " vending_machine progress_ring icon_express worker worker_golden emoji_happy emoji_sad"
         " emoji_satisfied scenery_tree scenery_crate parking_point parking_row parking_ramp"

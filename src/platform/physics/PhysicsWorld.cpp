@@ -180,12 +180,12 @@ void PhysicsWorld::FindTouchingOf(std::uint32_t slot) {
     for (int x = r.range.min.x; x <= r.range.max.x; ++x) {
         for (int z = r.range.min.y; z <= r.range.max.y; ++z) {
             const glm::ivec2 cell{x, z};
-            grid_.ForEachIn(cell, [&](std::uint32_t o, bool trigger) {
+            const auto test = [&](std::uint32_t o, bool) {
                 // A pair sharing several columns is tested in the first of them only.
-                if ((trigger || solidsToo) && glm::max(r.range.min, hot_[o].rangeMin) == cell) {
-                    TryPair(slot, o);
-                }
-            });
+                if (glm::max(r.range.min, hot_[o].rangeMin) == cell) TryPair(slot, o);
+            };
+            grid_.ForEachOfKindIn(cell, true, test);
+            if (solidsToo) grid_.ForEachOfKindIn(cell, false, test);
         }
     }
     for (std::uint32_t o : large_) TryPair(slot, o);
@@ -325,7 +325,7 @@ void PhysicsWorld::Unlist(std::uint32_t slot) {
     if (r.large) {
         std::erase(large_, slot);
     } else {
-        grid_.Remove(slot, r.range);
+        grid_.Remove(slot, hot_[slot].trigger, r.range);
     }
     r.listed = false;
 }

@@ -41,41 +41,30 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& b) const {
 void SpatialGrid::Insert(std::uint32_t item, bool trigger, const CellRange& range) {
     for (int x = range.min.x; x <= range.max.x; ++x) {
         for (int z = range.min.y; z <= range.max.y; ++z) {
-            if ((count_ + 1) * 2 > table_.size()) Grow();
-            Place(Entry{KeyOf({x, z}), item, trigger ? 1u : 0u});
-            ++count_;
+            FindOrAdd(KeyOf({x, z}, trigger)).items.push_back(item);
         }
     }
 }
 
-// Deletion in a linear-probing table: later entries of the run that could
-// live in the freed place move back into it, so no run is ever cut short.
-void SpatialGrid::Remove(std::uint32_t item, const CellRange& range) {
-    const std::size_t mask = table_.size() - 1;
+void SpatialGrid::Remove(std::uint32_t item, bool trigger, const CellRange& range) {
     for (int x = range.min.x; x <= range.max.x; ++x) {
         for (int z = range.min.y; z <= range.max.y; ++z) {
-            const std::uint64_t key = KeyOf({x, z});
-            std::size_t hole = Home(key);
-            while (table_[hole].key != key || table_[hole].item != item) hole = (hole + 1) & mask;
-            for (std::size_t next = (hole + 1) & mask; table_[next].key != kEmpty;
-                 next = (next + 1) & mask) {
-                const std::size_t home = Home(table_[next].key);
-                // Movable unless its home lies cyclically in (hole, next].
-                if (((next - home) & mask) >= ((next - hole) & mask)) {
-                    table_[hole] = table_[next];
-                    hole = next;
-                }
+            std::vector<std::uint32_t>& items = FindOrAdd(KeyOf({x, z}, trigger)).items;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items[i] != item) continue;
+                items[i] = items.back();
+                items.pop_back();
+                break;
             }
-            table_[hole] = Entry{};
-            --count_;
         }
     }
 }
 
-std::uint64_t SpatialGrid::KeyOf(glm::ivec2 cell) {
+// The column in bits 0..53, the kind in bit 63: never the empty key.
+std::uint64_t SpatialGrid::KeyOf(glm::ivec2 cell, bool trigger) {
     const auto x = static_cast<std::uint64_t>(cell.x + (1 << 21));
     const auto z = static_cast<std::uint64_t>(cell.y + (1 << 21));
-    return x << 32 | z;
+    return (trigger ? std::uint64_t{1} << 63 : 0) | x << 32 | z;
 }
 
 std::size_t SpatialGrid::Home(std::uint64_t key) const {
@@ -83,18 +72,38 @@ std::size_t SpatialGrid::Home(std::uint64_t key) const {
     return static_cast<std::size_t>(h >> 32) & (table_.size() - 1);
 }
 
-void SpatialGrid::Place(const Entry& entry) {
+const SpatialGrid::Bucket* SpatialGrid::Find(std::uint64_t key) const {
     const std::size_t mask = table_.size() - 1;
-    std::size_t i = Home(entry.key);
-    while (table_[i].key != kEmpty) i = (i + 1) & mask;
-    table_[i] = entry;
+    for (std::size_t i = Home(key); table_[i].key != kEmpty; i = (i + 1) & mask) {
+        if (table_[i].key == key) return &table_[i];
+    }
+    return nullptr;
+}
+
+SpatialGrid::Bucket& SpatialGrid::FindOrAdd(std::uint64_t key) {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = Home(key);
+    for (; table_[i].key != kEmpty; i = (i + 1) & mask) {
+        if (table_[i].key == key) return table_[i];
+    }
+    if ((buckets_ + 1) * 2 > table_.size()) {
+        Grow();
+        return FindOrAdd(key);
+    }
+    table_[i].key = key;
+    ++buckets_;
+    return table_[i];
 }
 
 void SpatialGrid::Grow() {
-    std::vector<Entry> old(table_.size() * 2);
+    std::vector<Bucket> old(table_.size() * 2);
     old.swap(table_);
-    for (const Entry& e : old) {
-        if (e.key != kEmpty) Place(e);
+    const std::size_t mask = table_.size() - 1;
+    for (Bucket& bucket : old) {
+        if (bucket.key == kEmpty) continue;
+        std::size_t i = Home(bucket.key);
+        while (table_[i].key != kEmpty) i = (i + 1) & mask;
+        table_[i] = std::move(bucket);
     }
 }
 

@@ -166,6 +166,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::FlushDestroys() {
+    if (destroyQueue_.empty()) return;  // nothing released: creationOrder_ is compact
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch = std::move(destroyQueue_);
         destroyQueue_.clear();

@@ -8,9 +8,14 @@
 
 namespace tw {
 
+// Translation × rotation × scale written out: the same entries as multiplying
+// the three matrices, without the two products.
 Mat4 Transform::LocalToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                 glm::scale(Mat4(1.0f), localScale);
+    Mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = Vec4(localPosition, 1.0f);
     return parent_ != nullptr ? parent_->LocalToWorld() * local : local;
 }
 
@@ -54,7 +59,9 @@ void Transform::LookAt(Vec3 target, bool flat) {
     SetRotation(glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0)));
 }
 
-void Transform::Rotate(Vec3 eulerDegrees) { localRotation = localRotation * EulerDegrees(eulerDegrees); }
+void Transform::Rotate(Vec3 eulerDegrees) {
+    localRotation = localRotation * EulerDegrees(eulerDegrees);
+}
 
 void Transform::Detach() {
     if (parent_ == nullptr) return;

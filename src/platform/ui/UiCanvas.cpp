@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiComponent.h"
 #include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScaler.h"
@@ -80,6 +81,21 @@ void UiCanvas::Rebuild() {
         Visit(root, -1, static_cast<int>(layers_.size()) - 1);
     }
     catchBoxes_.assign(catchers_.size(), UiBox{});
+    CollectWorldLabels();
+}
+
+void UiCanvas::CollectWorldLabels() {
+    worldLabels_.clear();
+    for (const std::vector<UiComponent*>& components : bySlot_) {
+        for (UiComponent* component : components) {
+            auto* label = dynamic_cast<UiLabel*>(component);
+            if (label == nullptr) continue;
+            const Transform* root = &label->gameObject().transform();
+            while (root->Parent() != nullptr) root = root->Parent();
+            if (root->gameObject().GetComponent<UiScaler>() == nullptr)
+                worldLabels_.push_back(label);
+        }
+    }
 }
 
 void UiCanvas::Visit(GameObject& object, int parent, int layer) {
@@ -198,6 +214,11 @@ void UiCanvas::ProcessPointer(const InputState& input) { router_->Process(input)
 const std::vector<UiNode>& UiCanvas::Nodes() {
     EnsureLayout();
     return nodes_;
+}
+
+const std::vector<UiLabel*>& UiCanvas::WorldLabels() {
+    EnsureLayout();
+    return worldLabels_;
 }
 
 int UiCanvas::NodeIndexOf(const UiRect& rect) {

@@ -8,6 +8,10 @@
 // top. Only objects with an enabled UiRect take part; the subtree under an
 // object without one is left out.
 //
+// Labels on objects under no layer are world labels (a sale's amount over a
+// machine): not laid out, not hit, listed for the client to draw over the 3D
+// scene at their object's position.
+//
 // The tree and its layout are cached and brought up to date on demand: the
 // tree when a UI component is enabled or disabled or the hierarchy changes,
 // the layout when a rect or scaler setter ran or the window size changed.
@@ -28,6 +32,7 @@ class Scene;
 class UiPointerRouter;
 class UiRect;
 class UiComponent;
+class UiLabel;
 class UiScaler;
 
 class UiCanvas {
@@ -58,6 +63,8 @@ public:
     // The cached tree in drawing order, laid out for the current window.
     const std::vector<UiNode>& Nodes();
     int NodeIndexOf(const UiRect& rect);  // -1 when not in the tree
+    // Enabled labels of active objects outside every layer, valid until the tree next changes.
+    const std::vector<UiLabel*>& WorldLabels();
     // Index of the frontmost node catching the pointer at the point, or -1.
     int FrontNodeAt(Vec2 screenPoint);
 
@@ -77,6 +84,7 @@ private:
     void EnsureLayout();
     void Rebuild();
     void Visit(GameObject& object, int parent, int layer);
+    void CollectWorldLabels();
     void Layout();
     void LayoutNode(UiNode& node);
     bool Catches(const UiNode& node) const;
@@ -89,6 +97,7 @@ private:
     std::vector<std::vector<UiComponent*>> bySlot_;
     std::vector<Layer> layers_;  // sorted, as built
     std::vector<UiNode> nodes_;
+    std::vector<UiLabel*> worldLabels_;
     std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
     std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
     std::uint64_t build_ = 0;

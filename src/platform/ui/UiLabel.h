@@ -1,7 +1,8 @@
 #pragma once
 // A text element. With `richText` the text may carry the tags of RichText.h;
 // Runs() gives the styled pieces (parsed again only when the text changes).
-// With `autoSize` the client fits the text between fontSizeMin and fontSizeMax.
+// With `autoSize` the client fits the text between fontSizeMin and fontSizeMax;
+// with `wordWrap` lines break at spaces to the rect's width.
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     UiTextAlign alignment = UiTextAlign::Center;
     bool richText = true;
     bool autoSize = false;
+    bool wordWrap = true;
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
 

@@ -53,7 +53,7 @@ TEST(SpatialGridTest, ColumnsListExactlyWhatIsInThemThroughGrowthAndRemoval) {
         }
         for (std::uint32_t item = 0; item < ranges.size(); ++item) {
             if (present[item] && random.Value() < 0.5f) {
-                grid.Remove(item, ranges[item]);
+                grid.Remove(item, item % 3 == 0, ranges[item]);
                 present[item] = false;
             }
         }

@@ -1,0 +1,41 @@
+#pragma once
+// Draws the scene's interface model (every layer of scene.ui()) into ImGui's
+// background draw list, so it lies over the 3D scene and under ImGui's own
+// windows (the developer overlay). Call inside an ImGui frame.
+#include "Fonts.h"
+#include "UiDrawPlan.h"
+
+namespace tw {
+
+class Scene;
+class UiIcons;
+class UiPainter;
+class UiPictures;
+class UiTextMetrics;
+
+class UiRenderer {
+public:
+    explicit UiRenderer(const Fonts& fonts) : fonts_(fonts) {}
+
+    void Draw(Scene& scene);
+    const UiDrawPlan& plan() const { return plan_; }
+
+private:
+    struct Tools {
+        UiPainter& painter;
+        UiIcons& icons;
+        UiPictures& pictures;
+        const UiTextMetrics& metrics;
+    };
+    void DrawItem(const UiDrawItem& item, Tools& tools) const;
+    void DrawImage(const UiDrawItem& item, Tools& tools) const;
+    void DrawLabel(const UiDrawItem& item, Tools& tools) const;
+    void DrawSlider(const UiDrawItem& item, Tools& tools) const;
+    void DrawSwitch(const UiDrawItem& item, Tools& tools) const;
+    void DrawScrollBar(const UiDrawItem& item, Tools& tools) const;
+
+    const Fonts& fonts_;
+    UiDrawPlan plan_;
+};
+
+}  // namespace tw

@@ -1,0 +1,17 @@
+#include "scenes/HudBuilder.h"
+
+#include "scenes/UiLayoutBuilder.h"
+#include "ui/UI_Hud.h"
+
+namespace tw {
+
+UI_Hud& HudBuilder::Build() {
+    UiLayoutBuilder layout(scene_, layout_);
+    UI_Hud& hud = layout.Build().AddComponent<UI_Hud>();
+    hud.topPanel_background = layout.Element("topPanel_background");
+    hud.text_money = layout.Component<UiLabel>("text_money");
+    hud.text_gems = layout.Component<UiLabel>("text_gems");
+    return hud;
+}
+
+}  // namespace tw

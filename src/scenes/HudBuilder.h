@@ -1,0 +1,21 @@
+#pragma once
+#include "scenes/UiLayout.h"
+
+namespace tw {
+
+class Scene;
+class UI_Hud;
+
+// Builds the HUD's layer from its layout (data/ui/hud.json) and wires UI_Hud
+// to the elements it names: "topPanel_background", "text_money", "text_gems".
+class HudBuilder {
+public:
+    HudBuilder(Scene& scene, const UiLayout& layout) : scene_(scene), layout_(layout) {}
+    UI_Hud& Build();
+
+private:
+    Scene& scene_;
+    const UiLayout& layout_;
+};
+
+}  // namespace tw
