@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "FontTexts.h"
 #include "ScreenCapture.h"
 #include "SdlInput.h"
 #include "looks/Looks.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
 
 namespace tw {
@@ -19,11 +21,6 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 // After a stall (a debugger, a dragged window) the game catches up at most this much.
 constexpr double kMaxCatchUp = 0.25;
-
-// Names the language panel shows in their own scripts; the atlas must hold their glyphs.
-const std::vector<std::string> kFontTexts{
-    "English",           "Polski",   "Deutsch",  "简体中文", "中國傳統的", "Español",
-    "Portugal (brasil)", "Français", "Italiano", "Pусский",  "한국의",     "日本"};
 
 WindowSettings WindowSettingsOf(const ClientOptions& options) {
     WindowSettings settings;
@@ -36,7 +33,7 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
 
 // Software GL pays per pixel: there the scene is drawn at at most this many
 // pixels and stretched, the interface still sharp on top.
-constexpr double kSoftwareScenePixels = 0.5e6;
+constexpr double kSoftwareScenePixels = 0.53e6;
 
 bool IsSoftwareGl() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -61,7 +58,7 @@ ClientApp::ClientApp(const ClientOptions& options)
     : options_(options),
       startCounter_(SDL_GetPerformanceCounter()),
       window_(WindowSettingsOf(options)),
-      imgui_(window_, kFontTexts),
+      imgui_(window_, FontTexts(DataDir() + "/locale")),
       looks_(RegisterAllLooks(meshes_)),
       softwareGl_(IsSoftwareGl()),
       renderer_(meshes_, !softwareGl_),

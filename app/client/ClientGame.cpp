@@ -14,6 +14,7 @@
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
 #include "scenes/MainSceneBuilder.h"
+#include "scenes/UiLayoutReader.h"
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 
@@ -68,7 +69,7 @@ void ClientGame::RegisterScenes(Vec2 screenSize) {
     loader_.Register(PrealoadScreen::kSceneName, [main, seed = seed_] {
         return SceneRecipe{SceneSettings{PrealoadScreen::kSceneName, seed}, main->Steps()};
     });
-    const LoadingSceneBuilder::Layout layout = LoadingSceneBuilder::LoadLayout(DataDir());
+    const UiLayout layout = UiLayoutReader::Load(DataDir() + "/ui/loading.json");
     loader_.Register(LoadingSceneBuilder::kSceneName, [this, layout, screenSize] {
         return LoadingSceneBuilder::Recipe(layout, loader_, screenSize);
     });

@@ -22,7 +22,7 @@ struct ClientOptions {
     bool shadows = true;
     bool msaa = false;
     // Share of the window's pixels the 3D scene is drawn at; 0 chooses: all
-    // of them on a graphics card, at most 0.5 million on software GL.
+    // of them on a graphics card, at most 0.53 million (a 540 x 960 window) on software GL.
     float renderScale = 0.0f;
     bool devOverlay = false;
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)

@@ -9,6 +9,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "scenes/LoadingSceneBuilder.h"
+#include "scenes/UiLayoutReader.h"
 #include "services/PrealoadScreen.h"
 
 namespace tw {
@@ -53,7 +54,7 @@ protected:
             }
             return recipe;
         });
-        const auto layout = LoadingSceneBuilder::LoadLayout(DataDir());
+        const UiLayout layout = UiLayoutReader::Load(DataDir() + "/ui/loading.json");
         loader.Register(LoadingSceneBuilder::kSceneName, [this, layout] {
             return LoadingSceneBuilder::Recipe(layout, loader, screen);
         });
@@ -114,7 +115,7 @@ TEST_F(LoadingSceneTest, ScalerFitsTheWindowShapeWhenTheScreenWakes) {
          {std::pair{Vec2(540, 960), 0.0f}, std::pair{Vec2(1536, 2048), 1.0f}}) {
         screen = size;
         std::unique_ptr<Scene> scene = loader.LoadScene(LoadingSceneBuilder::kSceneName);
-        EXPECT_EQ(scene->Find("Canvas")->GetComponent<UiScaler>()->matchWidthOrHeight(), match);
+        EXPECT_EQ(scene->Find("Loading")->GetComponent<UiScaler>()->matchWidthOrHeight(), match);
         scene->TearDown();
     }
 }
