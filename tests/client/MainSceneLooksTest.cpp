@@ -5,30 +5,14 @@
 #include <string>
 
 #include "looks/Looks.h"
-#include "platform/core/Paths.h"
-#include "platform/scene/Scene.h"
-#include "platform/services/ManualClock.h"
-#include "platform/services/MemorySaveStore.h"
-#include "platform/services/Services.h"
 #include "scenes/FullFactoryPreset.h"
-#include "scenes/MainSceneBuilder.h"
+#include "scenes/MainSceneFixture.h"
 
 namespace tw {
 namespace {
 
-class MainSceneLooksTest : public ::testing::TestWithParam<bool> {
+class MainSceneLooksTest : public MainSceneFixture, public ::testing::WithParamInterface<bool> {
 protected:
-    MainSceneLooksTest() : previous_(Services::Get()) {
-        Services& services = Services::Get();
-        services = Services{};
-        services.store = &store_;
-        services.clock = &clock_;
-    }
-    ~MainSceneLooksTest() override {
-        scene.TearDown();
-        Services::Get() = previous_;
-    }
-
     // Look id -> one object that carries it, over a minute of play.
     std::map<std::string, std::string> LooksInPlay() {
         std::map<std::string, std::string> seen;
@@ -37,7 +21,7 @@ protected:
                 if (!object.look.empty()) seen.emplace(object.look, object.name);
             });
         };
-        MainSceneBuilder::FromData(DataDir()).Build(scene);
+        Build();
         scene.Step(kFrame);
         if (GetParam()) FullFactoryPreset::Apply();
         for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -47,15 +31,8 @@ protected:
         return seen;
     }
 
-    static constexpr float kFrame = 1.0f / 60.0f;
     MeshLibrary meshes;
     LookRegistry looks = RegisterAllLooks(meshes);
-    Scene scene{SceneSettings{"MainScene", 3}};
-
-private:
-    MemorySaveStore store_;
-    ManualClock clock_{1767225600};
-    Services previous_;
 };
 
 TEST_P(MainSceneLooksTest, EveryLookIdIsKnown) {
