@@ -9,10 +9,14 @@
 #include "FontTexts.h"
 #include "ScreenCapture.h"
 #include "SdlInput.h"
+#include "factory/F_Office.h"
 #include "looks/Looks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
+#include "platform/scene/Scene.h"
+#include "state/DataBase.h"
+#include "state/IntegerSystem.h"
 
 namespace tw {
 
@@ -48,6 +52,21 @@ float ChooseRenderScale(float asked, glm::ivec2 drawable, bool softwareGl) {
     return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
 }
 
+// The developer overlay's view of the game.
+void GameStateLines(const Scene& scene, std::vector<std::string>& lines) {
+    char timeScale[16];
+    std::snprintf(timeScale, sizeof timeScale, "%.2f", static_cast<double>(scene.time().timeScale));
+    lines.push_back("scene " + scene.name() + ", time scale " + timeScale);
+    const DataBase* db = DataBase::Instance();
+    const F_Office* office = F_Office::Instance();
+    if (db == nullptr || office == nullptr) return;
+    lines.push_back("money " + IntegerSystem::Double_ShortFormat(db->money, "", false, false) +
+                    ", gems " + IntegerSystem::Double_ShortFormat(db->gems, "", false, false));
+    lines.push_back("producers " + std::to_string(office->buildedProducersInt) + ", workers " +
+                    std::to_string(scene.FindWithTag("worker").size()) + ", cars " +
+                    std::to_string(scene.FindWithTag("car_worker").size()));
+}
+
 double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -72,6 +91,8 @@ ClientApp::ClientApp(const ClientOptions& options)
         LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
     }
     overlay_.SetVisible(options.devOverlay);
+    overlay_.AddLineSource(
+        [this](std::vector<std::string>& lines) { GameStateLines(game_.scene(), lines); });
 }
 
 ClientApp::~ClientApp() = default;

@@ -98,6 +98,7 @@ struct CarShape {
     float cabinHeight;
     float cabinZ;
     float bedLength;  // an open load bed behind the cabin (pickup)
+    float scale;      // to the model's size in the parking data
 };
 
 // A whole car as it drives in the parking lot; painted parts take the tint.
@@ -126,7 +127,7 @@ Look CarLook(MeshLibrary& meshes, const CarShape& s) {
         for (float z : {-wheelZ, wheelZ}) b.Wheel(Vec3(x, 0.24f, z), 0.48f, 0.2f, kRubber, kMetal);
     }
     Lights(b, s.length, bodyY);
-    return b.Build();
+    return LookBuilder(meshes).Include(b.Build(), Vec3(0.0f), Vec3(0.0f), s.scale).Build();
 }
 
 }  // namespace
@@ -154,10 +155,10 @@ void AddCarLooks(LookRegistry& looks, MeshLibrary& meshes) {
         looks.Add(part.id, LookBuilder(meshes).Include(shape.Build(), -part.place).Build());
     }
     // The parking lot's car models: saloon, hatchback, pickup, van.
-    const CarShape shapes[] = {{2.3f, 0.38f, 1.1f, 0.42f, -0.1f, 0.0f},
-                               {2.0f, 0.42f, 1.15f, 0.46f, -0.2f, 0.0f},
-                               {2.5f, 0.44f, 0.85f, 0.46f, 0.3f, 1.0f},
-                               {2.5f, 0.5f, 1.9f, 0.62f, -0.2f, 0.0f}};
+    const CarShape shapes[] = {{2.3f, 0.38f, 1.1f, 0.42f, -0.1f, 0.0f, 0.78f},
+                               {2.0f, 0.42f, 1.15f, 0.46f, -0.2f, 0.0f, 1.0f},
+                               {2.5f, 0.44f, 0.85f, 0.46f, 0.3f, 1.0f, 0.88f},
+                               {2.5f, 0.5f, 1.9f, 0.62f, -0.2f, 0.0f, 0.84f}};
     for (int i = 0; i < 4; ++i) looks.Add("car_" + std::to_string(i), CarLook(meshes, shapes[i]));
 }
 

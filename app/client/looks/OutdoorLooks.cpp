@@ -45,10 +45,12 @@ Look TreeLook(MeshLibrary& meshes) {
 }  // namespace
 
 void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
-    // One row of the lot: six places 1.4 wide along x, 2.2 deep, on asphalt
-    // that reaches over the aisles and the road beside the row.
+    // One row of the lot: six places 1.4 wide along x, 2.2 deep, the aisle on
+    // its -z side. Its asphalt reaches half way to the next row on either
+    // side and over the roads beside the lot, so rows pave the lot without
+    // overlapping (a pixel of ground is drawn once).
     LookBuilder row(meshes);
-    row.Box(Vec3(0, -0.04f, 0), Vec3(17.4f, 0.08f, 5.2f), kAsphalt);
+    row.Box(Vec3(0, -0.04f, -0.7f), Vec3(17.4f, 0.08f, 3.8f), kAsphalt);
     row.Box(Vec3(0, 0.005f, 1.1f), Vec3(8.5f, 0.01f, 0.1f), kRoadLine);
     for (int i = 0; i <= 6; ++i) {
         row.Box(Vec3(-4.2f + 1.4f * static_cast<float>(i), 0.005f, 0), Vec3(0.1f, 0.01f, 2.2f),
@@ -66,7 +68,8 @@ void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("parking_point", LookBuilder(meshes)
                                    .Cylinder(Vec3(0, -0.02f, 0), 0.75f, 0.05f, kKerb)
                                    .Cylinder(Vec3(0, -0.01f, 0), 0.62f, 0.05f, kWalkway)
-                                   .Ground().Build());
+                                   .Ground()
+                                   .Build());
     // The lot's sign: a post with a big blue board and a white P.
     looks.Add("parking_sign", LookBuilder(meshes)
                                   .Cylinder(Vec3(0, 1.0f, 0), 0.06f, 2.0f, kMetalDark)
