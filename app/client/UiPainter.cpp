@@ -56,13 +56,21 @@ void UiPainter::Outline(const UiBox& box, float radius, Vec4 color, float thickn
                   std::max(0.0f, r - thickness * 0.5f), 0, thickness);
 }
 
+// The shadow's layers are rings round the box, not whole boxes under it: the
+// box hides what lies beneath, and on software GL every blended pixel counts
+// (five stacked boxes under the top bar cost more than the 3D scene's floor).
+// Only the strip the drop uncovers below the box is filled.
 void UiPainter::Shadow(const UiBox& box, float radius, float spread, float alpha) {
     constexpr int kLayers = 5;
     const Vec2 drop(0.0f, spread * 0.35f);
-    for (int i = kLayers; i >= 1; --i) {
-        const float grow = spread * static_cast<float>(i) / kLayers;
-        const UiBox layer{box.min - Vec2(grow) + drop, box.max + Vec2(grow) + drop};
-        Box(layer, radius + grow, Vec4(0.05f, 0.07f, 0.12f, alpha / kLayers));
+    const float step = spread / kLayers;
+    const Vec4 ink(0.05f, 0.07f, 0.12f, alpha);
+    Box({Vec2(box.min.x, box.max.y - radius), box.max + drop}, radius, ink);
+    for (int i = 1; i <= kLayers; ++i) {
+        const float grow = step * (static_cast<float>(i) - 0.5f);
+        const float share = static_cast<float>(kLayers - i + 1) / kLayers;
+        list_.AddRect(Im(box.min - Vec2(grow) + drop), Im(box.max + Vec2(grow) + drop),
+                      Color(Vec4(Vec3(ink), alpha * share)), radius + grow, 0, step);
     }
 }
 
