@@ -35,21 +35,10 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
     return settings;
 }
 
-// Software GL pays per pixel: there the scene is drawn at at most this many
-// pixels and stretched, the interface still sharp on top.
-constexpr double kSoftwareScenePixels = 0.53e6;
-
 bool IsSoftwareGl() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer != nullptr ? renderer : "";
     return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
-}
-
-float ChooseRenderScale(float asked, glm::ivec2 drawable, bool softwareGl) {
-    if (asked > 0.0f) return asked;
-    const double pixels = static_cast<double>(drawable.x) * drawable.y;
-    if (!softwareGl || pixels <= kSoftwareScenePixels) return 1.0f;
-    return static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels));
 }
 
 // The developer overlay's view of the game.
@@ -130,6 +119,7 @@ int ClientApp::Run() {
         if (frame == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
         figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
         if (frame > 0) {  // the first frame compiles shaders and uploads meshes
+            pixelBudget_.AddFrame(frameSeconds);
             timing_.frameSeconds += frameSeconds;
             ++timing_.frames;
         }
@@ -222,7 +212,9 @@ void ClientApp::DrawFrame() {
 }
 
 void ClientApp::DrawScene(glm::ivec2 drawable) {
-    renderScale_ = ChooseRenderScale(options_.renderScale, drawable, softwareGl_);
+    renderScale_ = options_.renderScale > 0.0f ? options_.renderScale
+                   : softwareGl_               ? pixelBudget_.ScaleFor(drawable)
+                                               : 1.0f;
     if (renderScale_ >= 0.999f) {
         sceneRenderer_.Draw(game_.scene(), drawable);
         return;

@@ -21,6 +21,7 @@
 #include "LookRegistry.h"
 #include "MeshLibrary.h"
 #include "Renderer.h"
+#include "ScenePixelBudget.h"
 #include "SceneRenderer.h"
 #include "SceneTarget.h"
 #include "SoundRouter.h"
@@ -65,6 +66,7 @@ private:
     Renderer renderer_;
     SceneRenderer sceneRenderer_;
     SceneTarget sceneTarget_;
+    ScenePixelBudget pixelBudget_;
     float renderScale_ = 1.0f;
     AudioOutput audio_;
     SoundRouter sound_;

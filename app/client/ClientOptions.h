@@ -21,8 +21,8 @@ struct ClientOptions {
     bool sound = true;
     bool shadows = true;
     bool msaa = false;
-    // Share of the window's pixels the 3D scene is drawn at; 0 chooses: all
-    // of them on a graphics card, at most 0.53 million (a 540 x 960 window) on software GL.
+    // Share of the window's width and height the 3D scene is drawn at; 0
+    // chooses: all on a graphics card, on software GL what ScenePixelBudget allows.
     float renderScale = 0.0f;
     bool devOverlay = false;
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
