@@ -42,10 +42,12 @@ LookBuilder& LookBuilder::Sphere(Vec3 centre, Vec3 size, Vec4 colour) {
     return Part("sphere", centre, size, colour);
 }
 
+// Eight-sided, with a square hub cap: cars and trucks fill the lot by the
+// dozen, so their wheels stay cheap.
 LookBuilder& LookBuilder::Wheel(Vec3 centre, float diameter, float width, Vec4 tyre, Vec4 hub) {
-    Part("wheel", centre, Vec3(width, diameter, diameter), tyre);
-    return Part("cylinder_8", centre, Vec3(diameter * 0.5f, width * 1.06f, diameter * 0.5f), hub,
-                Vec3(0.0f, 0.0f, 90.0f));
+    Part("cylinder_8", centre, Vec3(diameter, width, diameter), tyre, Vec3(0.0f, 0.0f, 90.0f));
+    return Box(centre, Vec3(width * 1.06f, diameter * 0.4f, diameter * 0.4f), hub,
+               Vec3(45.0f, 0.0f, 0.0f));
 }
 
 LookBuilder& LookBuilder::Tinted() {
