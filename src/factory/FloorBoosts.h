@@ -7,6 +7,8 @@
 #include <string>
 
 #include "boosts/Boosters_Data.h"
+#include "input/ClickDetector.h"
+#include "input/DragDetector.h"
 #include "platform/core/Delegate.h"
 #include "ui/UI_Panel_Tutorial.h"
 
@@ -97,9 +99,13 @@ inline double PrestigeMultiplier() { return 1.0; }
 // PrestigeController's prestigeLvl; the car model of the stands follows it.
 inline int PrestigeLvl() { return 0; }
 
-// A tap on a building does not count: a drag, the pointer over an interface
-// element, or a full-screen panel open.
-inline bool TapBlocked() { return false; }
+// A tap on a building does not count: a drag, or the pointer over an
+// interface element (taps arrive with the release, so it is this frame's);
+// a full-screen panel open counts too once the window manager exists.
+inline bool TapBlocked() {
+    const DragDetector* detector = DragDetector::Instance();
+    return (detector != nullptr && detector->drag) || ClickDetector::IsPointerOverUIObject();
+}
 
 // HUD boost buttons.
 inline void ActivateProducersbutton() {}

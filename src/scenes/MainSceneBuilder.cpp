@@ -5,6 +5,7 @@
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
 #include "input/CameraKeyboardMove.h"
+#include "input/DragDetector.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
@@ -94,6 +95,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
 }
 
 void MainSceneBuilder::BuildCamera(Scene& scene, MapController& map) const {
+    scene.CreateObject("DragDetector").AddComponent<DragDetector>();
     GameObject& rig = scene.CreateObject("Main Camera");
     rig.transform().SetPosition(camera_.focus);
     rig.AddComponent<CameraKeyboardMove>().speed = camera_.keySpeed;
