@@ -40,6 +40,7 @@ void BM_UiDrawFrame2000(benchmark::State& state) {
     Fonts fonts;
     fonts.Build(1.0f, {});
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // write no imgui.ini into the working folder
     io.DisplaySize = ImVec2(1080, 1920);
     UiRenderer renderer(fonts);
     int vertices = 0;
