@@ -8,11 +8,6 @@
 namespace tw {
 namespace {
 
-Vec3 ReadVec3(const JsonReader& json) {
-    const std::vector<double> v = json.Numbers(3);
-    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-}
-
 bool OneOf(int carModel, std::initializer_list<int> models) {
     return std::find(models.begin(), models.end(), carModel) != models.end();
 }
@@ -40,14 +35,14 @@ CarModels CarModels::Read(const JsonReader& json) {
     for (std::size_t i = 0; i < table.models_.size(); ++i) {
         const JsonReader entry = list[i];
         CarModel& model = table.models_[i];
-        model.frame = ReadVec3(entry["frame"]);
-        model.engine = ReadVec3(entry["engine"]);
-        model.engineScale = ReadVec3(entry["engineScale"]);
-        model.seats_front = ReadVec3(entry["seatsFront"]);
-        model.mask_front = ReadVec3(entry["maskFront"]);
+        model.frame = entry["frame"].Vector3();
+        model.engine = entry["engine"].Vector3();
+        model.engineScale = entry["engineScale"].Vector3();
+        model.seats_front = entry["seatsFront"].Vector3();
+        model.mask_front = entry["maskFront"].Vector3();
         const int carModel = static_cast<int>(i);
-        if (HasBackSeats(carModel)) model.seats_back = ReadVec3(entry["seatsBack"]);
-        if (HasBackWindows(carModel)) model.mask_back = ReadVec3(entry["maskBack"]);
+        if (HasBackSeats(carModel)) model.seats_back = entry["seatsBack"].Vector3();
+        if (HasBackWindows(carModel)) model.mask_back = entry["maskBack"].Vector3();
     }
     return table;
 }

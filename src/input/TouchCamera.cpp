@@ -13,11 +13,6 @@ namespace tw {
 
 namespace {
 
-Vec2 Pair(const JsonReader& r) {
-    const std::vector<double> v = r.Numbers(2);
-    return Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
-}
-
 float Positive(const JsonReader& r) {
     const float v = r.Float();
     if (!(v > 0.0f)) r.Fail("expected a positive number");
@@ -35,17 +30,15 @@ TouchCamera::Settings TouchCamera::LoadSettings(const std::string& path) {
     s.pitch = r["pitch"].Float();
     if (s.pitch < 10.0f || s.pitch > 90.0f) r["pitch"].Fail("expected 10 to 90 degrees");
     s.distance = Positive(r["distance"]);
-    const std::vector<double> focus = r["focus"].Numbers(3);
-    s.focus = Vec3(static_cast<float>(focus[0]), static_cast<float>(focus[1]),
-                   static_cast<float>(focus[2]));
+    s.focus = r["focus"].Vector3();
     s.minSize = Positive(r["minSize"]);
     s.maxSize = Positive(r["maxSize"]);
     if (s.maxSize < s.minSize) r["maxSize"].Fail("expected at least minSize");
     s.size = std::clamp(Positive(r["size"]), s.minSize, s.maxSize);
     s.wheelFactor = Positive(r["wheelFactor"]);
     s.keySpeed = Positive(r["keySpeed"]);
-    s.outdoorsMin = Pair(r["outdoors"]["min"]);
-    s.outdoorsMax = Pair(r["outdoors"]["max"]);
+    s.outdoorsMin = r["outdoors"]["min"].Vector2();
+    s.outdoorsMax = r["outdoors"]["max"].Vector2();
     s.margin = r["margin"].Float();
     return s;
 }

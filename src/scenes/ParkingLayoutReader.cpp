@@ -13,13 +13,8 @@ namespace {
 
 using Layout = ParkingLayout;
 
-Vec3 Vector(const JsonReader& r) {
-    const std::vector<double> v = r.Numbers(3);
-    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-}
-
 Vec3 PositiveVector(const JsonReader& r) {
-    const Vec3 v = Vector(r);
+    const Vec3 v = r.Vector3();
     if (!(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f)) r.Fail("expected three positive numbers");
     return v;
 }
@@ -31,11 +26,11 @@ void RequireCount(const JsonReader& r, std::size_t count) {
 }
 
 Layout::Piece ReadPiece(const JsonReader& r) {
-    return {r["look"].String(), Vector(r["pos"]), r["yaw"].Float()};
+    return {r["look"].String(), r["pos"].Vector3(), r["yaw"].Float()};
 }
 
 Layout::Volume ReadVolume(const JsonReader& r) {
-    return {Vector(r["centre"]), PositiveVector(r["halfExtents"])};
+    return {r["centre"].Vector3(), PositiveVector(r["halfExtents"])};
 }
 
 bool IsColour(const std::string& text) {
@@ -80,7 +75,7 @@ void ParkingLayoutReader::ReadRoad(const JsonReader& root, ParkingLayout& layout
         const JsonReader node = nodes[i];
         const std::string name = node["name"].String();
         if (Known(layout, name)) node["name"].Fail("'" + name + "' names two waypoints");
-        layout.waypoints.push_back({name, Vector(node["pos"]), {}});
+        layout.waypoints.push_back({name, node["pos"].Vector3(), {}});
     }
     for (std::size_t i = 0; i < nodes.Size(); ++i) {
         const JsonReader next = nodes[i]["next"];
@@ -115,7 +110,7 @@ void ParkingLayoutReader::ReadFixtures(const JsonReader& root, ParkingLayout& la
     layout.sign.piece = ReadPiece(sign);
     RequireCount(sign["positions"], Parking_Controller::kSignLevels + 1);
     for (std::size_t i = 0; i < sign["positions"].Size(); ++i) {
-        layout.sign.positions.push_back(Vector(sign["positions"][i]));
+        layout.sign.positions.push_back(sign["positions"][i].Vector3());
     }
     layout.sign.tapHalfExtents = PositiveVector(sign["tapHalfExtents"]);
     const JsonReader entry = root["entryBarrier"];
@@ -123,8 +118,8 @@ void ParkingLayoutReader::ReadFixtures(const JsonReader& root, ParkingLayout& la
     layout.entryBarrier.entryTime = entry["entryTime"].Float();
     if (layout.entryBarrier.entryTime < 0.0f) entry["entryTime"].Fail("expected no negative time");
     layout.entryBarrier.volume = ReadVolume(entry["volume"]);
-    layout.entryBarrier.progressRing = Vector(entry["progressRing"]);
-    layout.entryBarrier.expressIcon = Vector(entry["expressIcon"]);
+    layout.entryBarrier.progressRing = entry["progressRing"].Vector3();
+    layout.entryBarrier.expressIcon = entry["expressIcon"].Vector3();
     const JsonReader exit = root["exitBarrier"];
     layout.exitBarrier.piece = ReadPiece(exit);
     layout.exitBarrier.timer = exit["timer"].Float();
@@ -152,7 +147,7 @@ void ParkingLayoutReader::ReadCars(const JsonReader& root, ParkingLayout& layout
         const float speedRotate = m["speedRotate"].Float();
         if (!(speedRotate > 0.0f)) m["speedRotate"].Fail("expected a positive turning rate");
         layout.carModels.push_back({m["look"].String(), PositiveVector(m["size"]), speedRotate,
-                                    Vector(m["workerSpawner"]), Vector(m["rayPoint"])});
+                                    m["workerSpawner"].Vector3(), m["rayPoint"].Vector3()});
     }
 }
 

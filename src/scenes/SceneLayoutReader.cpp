@@ -12,20 +12,11 @@ namespace {
 
 using Layout = SceneLayout;
 
-Vec3 V3(const JsonReader& r) {
-    const std::vector<double> v = r.Numbers(3);
-    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-}
-
-Vec2 V2(const JsonReader& r) {
-    const std::vector<double> v = r.Numbers(2);
-    return Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
-}
-
-Layout::Pose ReadPose(const JsonReader& r) { return {V3(r["pos"]), r["yaw"].Float()}; }
+Layout::Pose ReadPose(const JsonReader& r) { return {r["pos"].Vector3(), r["yaw"].Float()}; }
 
 Layout::Box ReadBox(const JsonReader& r) {
-    return {V3(r["centre"]), V3(r["halfExtents"]), r.Has("yaw") ? r["yaw"].Float() : 0.0f};
+    return {r["centre"].Vector3(), r["halfExtents"].Vector3(),
+            r.Has("yaw") ? r["yaw"].Float() : 0.0f};
 }
 
 void RequireSize(const JsonReader& r, std::size_t count) {
@@ -65,7 +56,7 @@ void RequireNames(const JsonReader& r, const std::vector<std::string>& required)
 }
 
 Layout::Placement ReadPlacement(const JsonReader& r, bool withScale) {
-    return {V3(r["pos"]), withScale ? V3(r["scale"]) : Vec3(1.0f)};
+    return {r["pos"].Vector3(), withScale ? r["scale"].Vector3() : Vec3(1.0f)};
 }
 
 // Floors and walkways take the preset's scale; the other presets only its position.
@@ -95,11 +86,11 @@ Layout::Door ReadDoor(const JsonReader& r) {
     door.name = r["name"].String();
     door.pose = ReadPose(r);
     door.speed = r["speed"].Float();
-    door.volumeHalfExtents = V3(r["volumeHalfExtents"]);
-    door.leftClosed = V3(r["left"]["closed"]);
-    door.leftOpen = V3(r["left"]["open"]);
-    door.rightClosed = V3(r["right"]["closed"]);
-    door.rightOpen = V3(r["right"]["open"]);
+    door.volumeHalfExtents = r["volumeHalfExtents"].Vector3();
+    door.leftClosed = r["left"]["closed"].Vector3();
+    door.leftOpen = r["left"]["open"].Vector3();
+    door.rightClosed = r["right"]["closed"].Vector3();
+    door.rightOpen = r["right"]["open"].Vector3();
     return door;
 }
 
@@ -107,37 +98,37 @@ Layout::Line ReadLine(const JsonReader& r, bool withSpawner) {
     Layout::Line line;
     line.workSpot = ReadPose(r["workSpot"]);
     line.stand = ReadPose(r["stand"]);
-    line.progressRing = V3(r["progressRing"]);
-    line.expressIcon = V3(r["expressIcon"]);
-    if (withSpawner) line.spawner = V3(r["spawner"]);
+    line.progressRing = r["progressRing"].Vector3();
+    line.expressIcon = r["expressIcon"].Vector3();
+    if (withSpawner) line.spawner = r["spawner"].Vector3();
     return line;
 }
 
 Layout::StandPart ReadPart(const JsonReader& r) {
     return {r["name"].String(), r.Has("parent") ? r["parent"].String() : std::string(),
-            V3(r["pos"]), r.Has("look") ? r["look"].String() : std::string()};
+            r["pos"].Vector3(), r.Has("look") ? r["look"].String() : std::string()};
 }
 
 Layout::Booth ReadBooth(const JsonReader& r) {
     Layout::Booth booth;
     booth.pose = ReadPose(r);
     booth.line = ReadPose(r["line"]);
-    booth.cabin = V3(r["cabin"]);
-    booth.sign = V3(r["sign"]);
-    booth.closed = V3(r["closed"]);
-    booth.progressRing = V3(r["progressRing"]);
-    booth.expressIcon = V3(r["expressIcon"]);
+    booth.cabin = r["cabin"].Vector3();
+    booth.sign = r["sign"].Vector3();
+    booth.closed = r["closed"].Vector3();
+    booth.progressRing = r["progressRing"].Vector3();
+    booth.expressIcon = r["expressIcon"].Vector3();
     return booth;
 }
 
 Layout::RestArea ReadRestArea(const JsonReader& r) {
     Layout::RestArea area;
-    area.position = V3(r["pos"]);
-    area.marker = V3(r["marker"]);
-    area.tapHalfExtents = V3(r["tapHalfExtents"]);
+    area.position = r["pos"].Vector3();
+    area.marker = r["marker"].Vector3();
+    area.tapHalfExtents = r["tapHalfExtents"].Vector3();
     ReadInto<Layout::Pose>(r["machines"], area.machines, ReadPose);
     ReadInto<Layout::Pose>(r["spots"], area.spots, ReadPose);
-    ReadInto<Vec3>(r["progressRings"], area.progressRings, V3);
+    ReadInto<Vec3>(r["progressRings"], area.progressRings, &JsonReader::Vector3);
     return area;
 }
 
@@ -148,7 +139,7 @@ void ReadPointLists(const JsonReader& r, std::array<std::vector<Vec3>, 4>& lists
                     const std::size_t* minimum) {
     RequireSize(r, lists.size());
     for (std::size_t g = 0; g < lists.size(); ++g) {
-        lists[g] = ReadList<Vec3>(r[g], 0, V3);
+        lists[g] = ReadList<Vec3>(r[g], 0, &JsonReader::Vector3);
         const std::size_t need = minimum != nullptr ? minimum[g] : 1;
         if (lists[g].size() < need)
             r[g].Fail("expected at least " + std::to_string(need) + " points");
@@ -182,12 +173,13 @@ SceneLayout SceneLayoutReader::Load(const std::string& folder) {
 void SceneLayoutReader::ReadHall(const JsonReader& root, SceneLayout::Hall& hall) {
     const JsonReader walls = root["walls"];
     RequireNames(walls, kWalls);
-    for (const std::string& name : kWalls) hall.walls.push_back({name, V3(walls[name]["rot"])});
+    for (const std::string& name : kWalls)
+        hall.walls.push_back({name, walls[name]["rot"].Vector3()});
     hall.wallHeight = root["wallHeight"].Float();
     hall.walkways = ReadNamed(root["walkways"], kWalkways, AlwaysScaled);
     hall.presets = ReadNamed(root["presets"], MapController::PresetNames(), PresetHasScale);
-    hall.officeBubble = V3(root["office"]["bubble"]);
-    hall.officeTapHalfExtents = V3(root["office"]["tapHalfExtents"]);
+    hall.officeBubble = root["office"]["bubble"].Vector3();
+    hall.officeTapHalfExtents = root["office"]["tapHalfExtents"].Vector3();
     hall.scenery = ReadList<Layout::Scenery>(
         root["scenery"], SceneLayout::kSceneryElements, [](const JsonReader& r) {
             return Layout::Scenery{r["look"].String(), ReadPose(r)};
@@ -202,8 +194,8 @@ void SceneLayoutReader::ReadProducers(const JsonReader& root, SceneLayout& layou
         const JsonReader r = list[static_cast<std::size_t>(p)];
         SceneLayout::Producer& producer = layout.producers[static_cast<std::size_t>(p)];
         producer.name = r["name"].String();
-        producer.buildingPosition = V3(r["building"]["pos"]);
-        producer.buildingSize = V2(r["building"]["size"]);
+        producer.buildingPosition = r["building"]["pos"].Vector3();
+        producer.buildingSize = r["building"]["size"].Vector2();
         ReadInto<Layout::Line>(r["lines"], producer.lines,
                                [p](const JsonReader& line) { return ReadLine(line, p == 0); });
     }
@@ -216,8 +208,8 @@ void SceneLayoutReader::ReadSegments(const JsonReader& root, SceneLayout& layout
     const JsonReader list = root["segments"];
     std::array<int, SceneLayout::kLines> feeders{};
     layout.segments = ReadList<Layout::Segment>(list, 0, [&](const JsonReader& r) {
-        Layout::Segment s{r["name"].String(), r["producer"].Int(), r["line"].Int(),
-                          V3(r["start"]),     V3(r["end"]),        V2(r["margins"])};
+        Layout::Segment s{r["name"].String(),   r["producer"].Int(), r["line"].Int(),
+                          r["start"].Vector3(), r["end"].Vector3(),  r["margins"].Vector2()};
         if (s.producer < 0 || s.producer >= SceneLayout::kProducers)
             r["producer"].Fail("out of range");
         if (s.line < -1 || s.line >= SceneLayout::kLines || (s.line >= 0 && s.producer != 0)) {
@@ -236,25 +228,25 @@ void SceneLayoutReader::ReadSegments(const JsonReader& root, SceneLayout& layout
 }
 
 void SceneLayoutReader::ReadStands(const JsonReader& root, SceneLayout::Stands& stands) {
-    stands.triggerCentre = V3(root["triggerCentre"]);
-    stands.triggerHalfExtents = V3(root["triggerHalfExtents"]);
+    stands.triggerCentre = root["triggerCentre"].Vector3();
+    stands.triggerHalfExtents = root["triggerHalfExtents"].Vector3();
     stands.footprint = ReadBox(root["footprint"]);
     const JsonReader p = root["press"];
     SceneLayout::Press& press = stands.press;
-    press.triggerHalfExtents = V3(p["triggerHalfExtents"]);
+    press.triggerHalfExtents = p["triggerHalfExtents"].Vector3();
     press.footprint = ReadBox(p["footprint"]);
     press.moveProdSpeed = Positive(p["moveProdSpeed"]);
     press.movePressSpeed = Positive(p["movePressSpeed"]);
     press.movePressBackFrontSpeed = Positive(p["movePressBackFrontSpeed"]);
-    press.pos_0 = V3(p["pos_0"]);
-    press.pos_1 = V3(p["pos_1"]);
-    press.press_pos_0 = V3(p["press_pos_0"]);
-    press.press_pos_1 = V3(p["press_pos_1"]);
-    press.press_front_pos_0 = V3(p["press_front_pos_0"]);
-    press.press_front_pos_1 = V3(p["press_front_pos_1"]);
-    press.press_back_pos_0 = V3(p["press_back_pos_0"]);
-    press.press_back_pos_1 = V3(p["press_back_pos_1"]);
-    press.spawnerInst = V3(p["spawnerInst"]);
+    press.pos_0 = p["pos_0"].Vector3();
+    press.pos_1 = p["pos_1"].Vector3();
+    press.press_pos_0 = p["press_pos_0"].Vector3();
+    press.press_pos_1 = p["press_pos_1"].Vector3();
+    press.press_front_pos_0 = p["press_front_pos_0"].Vector3();
+    press.press_front_pos_1 = p["press_front_pos_1"].Vector3();
+    press.press_back_pos_0 = p["press_back_pos_0"].Vector3();
+    press.press_back_pos_1 = p["press_back_pos_1"].Vector3();
+    press.spawnerInst = p["spawnerInst"].Vector3();
     const JsonReader kinds = root["kinds"];
     std::array<bool, SceneLayout::kProducers> seen{};
     for (std::size_t i = 0; i < kinds.Size(); ++i) {
@@ -273,46 +265,46 @@ void SceneLayoutReader::ReadStands(const JsonReader& root, SceneLayout::Stands& 
 
 void SceneLayoutReader::ReadSeller(const JsonReader& root, SceneLayout::Seller& seller) {
     ReadInto<Layout::Pose>(root["places"], seller.places, ReadPose);
-    ReadInto<Vec3>(root["labelAnchors"], seller.labelAnchors, V3);
+    ReadInto<Vec3>(root["labelAnchors"], seller.labelAnchors, &JsonReader::Vector3);
     seller.valueLabels = root["valueLabels"].Int();
     if (seller.valueLabels < 1) root["valueLabels"].Fail("expected at least one label");
-    seller.valueLabelOffset = V3(root["valueLabelOffset"]);
-    seller.triggerCentre = V3(root["triggerCentre"]);
-    seller.triggerHalfExtents = V3(root["triggerHalfExtents"]);
-    seller.conveyorStart = V3(root["conveyorStart"]);
-    seller.conveyorEnd = V3(root["conveyorEnd"]);
-    seller.mesh = V3(root["mesh"]);
-    seller.fan = V3(root["fan"]);
+    seller.valueLabelOffset = root["valueLabelOffset"].Vector3();
+    seller.triggerCentre = root["triggerCentre"].Vector3();
+    seller.triggerHalfExtents = root["triggerHalfExtents"].Vector3();
+    seller.conveyorStart = root["conveyorStart"].Vector3();
+    seller.conveyorEnd = root["conveyorEnd"].Vector3();
+    seller.mesh = root["mesh"].Vector3();
+    seller.fan = root["fan"].Vector3();
 }
 
 void SceneLayoutReader::ReadBooths(const JsonReader& root, SceneLayout::Booths& booths) {
-    booths.cabinHalfExtents = V3(root["cabinHalfExtents"]);
-    booths.tapHalfExtents = V3(root["tapHalfExtents"]);
+    booths.cabinHalfExtents = root["cabinHalfExtents"].Vector3();
+    booths.tapHalfExtents = root["tapHalfExtents"].Vector3();
     ReadInto<Layout::Booth>(root["entrances"], booths.entrances, ReadBooth);
     ReadInto<Layout::Booth>(root["departures"], booths.departures, ReadBooth);
 }
 
 void SceneLayoutReader::ReadRestAreas(const JsonReader& root, SceneLayout::RestAreas& areas) {
-    areas.machineHalfExtents = V3(root["machineHalfExtents"]);
+    areas.machineHalfExtents = root["machineHalfExtents"].Vector3();
     ReadInto<Layout::RestArea>(root["areas"], areas.areas, ReadRestArea);
 }
 
 void SceneLayoutReader::ReadPoints(const JsonReader& root, SceneLayout::Points& points) {
     ReadPointLists(root["workers_idlepoint"], points.workers_idlepoint, kIdlePoints);
     ReadPointLists(root["workers_staypoint"], points.workers_staypoint, nullptr);
-    points.parkingStartPoint = V3(root["parkingStartPoint"]);
-    points.exitsPoint = V3(root["exitsPoint"]);
-    points.parking_ground_exit = V3(root["parking_ground_exit"]);
-    points.parking_bonus_entry = V3(root["parking_bonus_entry"]);
-    points.parking_bonus_exit = V3(root["parking_bonus_exit"]);
-    points.spawnPos_gold = V3(root["spawnPos_gold"]);
+    points.parkingStartPoint = root["parkingStartPoint"].Vector3();
+    points.exitsPoint = root["exitsPoint"].Vector3();
+    points.parking_ground_exit = root["parking_ground_exit"].Vector3();
+    points.parking_bonus_entry = root["parking_bonus_entry"].Vector3();
+    points.parking_bonus_exit = root["parking_bonus_exit"].Vector3();
+    points.spawnPos_gold = root["spawnPos_gold"].Vector3();
     points.triggerRadius = Positive(root["triggerRadius"]);
     points.triggerHeight = root["triggerHeight"].Float();
 }
 
 void SceneLayoutReader::ReadNav(const JsonReader& root, SceneLayout::Nav& nav) {
-    nav.boundsMin = V2(root["boundsMin"]);
-    nav.boundsMax = V2(root["boundsMax"]);
+    nav.boundsMin = root["boundsMin"].Vector2();
+    nav.boundsMax = root["boundsMax"].Vector2();
     if (nav.boundsMax.x <= nav.boundsMin.x || nav.boundsMax.y <= nav.boundsMin.y) {
         root["boundsMax"].Fail("expected to lie beyond boundsMin");
     }
@@ -326,9 +318,9 @@ void SceneLayoutReader::ReadNav(const JsonReader& root, SceneLayout::Nav& nav) {
 
 void SceneLayoutReader::ReadTemplates(const JsonReader& root, SceneLayout::Templates& templates) {
     templates.workerColliderRadius = Positive(root["worker"]["colliderRadius"]);
-    templates.workerColliderCentre = V3(root["worker"]["colliderCentre"]);
+    templates.workerColliderCentre = root["worker"]["colliderCentre"].Vector3();
     templates.bodyColliderRadius = Positive(root["carBody"]["colliderRadius"]);
-    templates.bodyColliderCentre = V3(root["carBody"]["colliderCentre"]);
+    templates.bodyColliderCentre = root["carBody"]["colliderCentre"].Vector3();
     templates.speedRotate = Positive(root["carBody"]["speedRotate"]);
     templates.emojiSpawnHeight = root["emojiSpawnHeight"].Float();
 }

@@ -35,11 +35,6 @@ void OnlyKeys(const JsonReader& r, std::initializer_list<std::string_view> allow
     }
 }
 
-Vec2 V2(const JsonReader& r) {
-    const std::vector<double> v = r.Numbers(2);
-    return Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
-}
-
 Vec4 Colour(const JsonReader& r) {
     const auto colour = ParseHexColor(r.String());
     if (!colour) r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
@@ -74,7 +69,7 @@ UiLayout::Label ReadLabel(const JsonReader& r) {
     label.raycastTarget = BoolOr(r, "raycastTarget", false);
     label.wrap = BoolOr(r, "wrap", true);
     if (r.Has("autoSize")) {
-        const Vec2 range = V2(r["autoSize"]);
+        const Vec2 range = r["autoSize"].Vector2();
         if (!(range.x > 0.0f && range.x <= range.y)) {
             r["autoSize"].Fail("expected [min, max] with 0 < min <= max");
         }
@@ -102,7 +97,7 @@ UiLayout UiLayoutReader::Read(const JsonReader& root) {
     layout.file = root.file();
     layout.name = layer["name"].String();
     layout.sortOrder = layer["sortOrder"].Int();
-    layout.referenceResolution = V2(layer["referenceResolution"]);
+    layout.referenceResolution = layer["referenceResolution"].Vector2();
     if (!(layout.referenceResolution.x > 0.0f && layout.referenceResolution.y > 0.0f)) {
         layer["referenceResolution"].Fail("expected two positive numbers");
     }
@@ -130,14 +125,14 @@ Element UiLayoutReader::ReadElement(const JsonReader& r, std::vector<std::string
     if (r.Has("anchor")) {
         if (r.Has("anchorMin") || r.Has("anchorMax"))
             r["anchor"].Fail("give anchor or anchorMin and anchorMax, not both");
-        e.anchorMin = e.anchorMax = V2(r["anchor"]);
+        e.anchorMin = e.anchorMax = r["anchor"].Vector2();
     } else {
-        e.anchorMin = V2(r["anchorMin"]);
-        e.anchorMax = V2(r["anchorMax"]);
+        e.anchorMin = r["anchorMin"].Vector2();
+        e.anchorMax = r["anchorMax"].Vector2();
     }
-    e.pivot = V2(r["pivot"]);
-    e.position = V2(r["position"]);
-    e.size = V2(r["size"]);
+    e.pivot = r["pivot"].Vector2();
+    e.position = r["position"].Vector2();
+    e.size = r["size"].Vector2();
     if (r.Has("image")) e.image = ReadImage(r["image"]);
     if (r.Has("label")) e.label = ReadLabel(r["label"]);
     if (e.image && e.label) r["label"].Fail("an element shows an image or a label, not both");

@@ -12,11 +12,6 @@ float ReadTime(const JsonReader& json, float length) {
     return time;
 }
 
-Vec3 ReadVec3(const JsonReader& json) {
-    const std::vector<double> v = json.Numbers(3);
-    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-}
-
 std::vector<AnimationClip::Key> ReadKeys(const JsonReader& track, const std::string& channel,
                                          float length) {
     std::vector<AnimationClip::Key> keys;
@@ -25,7 +20,7 @@ std::vector<AnimationClip::Key> ReadKeys(const JsonReader& track, const std::str
     if (list.Size() == 0) list.Fail("expected at least one key");
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const JsonReader time = list[i]["time"];
-        const AnimationClip::Key key{ReadTime(time, length), ReadVec3(list[i]["value"])};
+        const AnimationClip::Key key{ReadTime(time, length), list[i]["value"].Vector3()};
         if (!keys.empty() && key.time < keys.back().time) time.Fail("keys must be in time order");
         keys.push_back(key);
     }

@@ -102,6 +102,16 @@ std::vector<double> JsonReader::Numbers(std::size_t expectedSize) const {
     return out;
 }
 
+Vec2 JsonReader::Vector2() const {
+    const std::vector<double> v = Numbers(2);
+    return Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
+}
+
+Vec3 JsonReader::Vector3() const {
+    const std::vector<double> v = Numbers(3);
+    return Vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+}
+
 std::vector<int> JsonReader::Ints(std::size_t expectedSize) const {
     CheckSize(expectedSize);
     std::vector<int> out;

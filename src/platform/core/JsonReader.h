@@ -2,11 +2,12 @@
 // Typed, checked access to a JSON data file. Every failure throws DataError
 // naming the file and the dotted path of the field, e.g.
 //   data/economy.json: producers[3].price_lvl: expected a number
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace tw {
 
@@ -20,7 +21,7 @@ public:
     bool Has(const std::string& key) const;
     JsonReader operator[](const std::string& key) const;
     JsonReader operator[](std::size_t index) const;
-    std::size_t Size() const;  // of an array
+    std::size_t Size() const;               // of an array
     std::vector<std::string> Keys() const;  // of an object, in file order
 
     double Number() const;
@@ -30,6 +31,8 @@ public:
     std::string String() const;
     std::vector<double> Numbers(std::size_t expectedSize = 0) const;
     std::vector<int> Ints(std::size_t expectedSize = 0) const;
+    Vec2 Vector2() const;  // an array of two numbers
+    Vec3 Vector3() const;  // an array of three numbers
 
     bool IsObject() const { return value_->is_object(); }
     bool IsArray() const { return value_->is_array(); }
