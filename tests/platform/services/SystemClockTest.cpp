@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -49,12 +50,18 @@ TEST(SystemClockTest, OffsetFollowsTheZoneAndDaylightSaving) {
     }
 }
 
+// Against the same clock std::chrono reads: std::time may read a coarser
+// clock that lags a tick behind at a second's turn.
 TEST(SystemClockTest, NowIsTheSystemTime) {
     const SystemClock clock;
-    const std::int64_t before = std::time(nullptr);
+    const auto systemSeconds = [] {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    };
+    const std::int64_t before = systemSeconds();
     const std::int64_t now = clock.NowUtcSeconds();
     EXPECT_GE(now, before);
-    EXPECT_LE(now, static_cast<std::int64_t>(std::time(nullptr)));
+    EXPECT_LE(now, systemSeconds());
 }
 
 }  // namespace
