@@ -46,7 +46,7 @@ Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
           "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
           shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
-      shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024)),
+      shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024, softShadows)),
       softShadows_(softShadows) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &skyVao_);

@@ -40,8 +40,8 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // Soft shadows take four filtered taps of a 2048 map; otherwise one tap
-    // of a 1024 map, a quarter of the pixel work for software GL.
+    // Soft shadows take four filtered taps of a 2048 map; otherwise one
+    // unfiltered tap of a 1024 map, for software GL, which pays per pixel.
     Renderer(const MeshLibrary& meshes, bool softShadows);
     ~Renderer();
     Renderer(const Renderer&) = delete;

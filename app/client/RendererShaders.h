@@ -61,7 +61,7 @@ in vec3 vSun;
 in vec4 vLight;
 in float vFacing;
 in float vAlpha;
-uniform int uShadows;  // 0 off, 1 one filtered tap, 4 four
+uniform int uShadows;  // 0 off, 1 one tap, 4 four filtered ones
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec2 uViewport;
