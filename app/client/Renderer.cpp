@@ -35,19 +35,24 @@ struct Vertex {
     }
 };
 
+std::unique_ptr<ShaderProgram> LitProgram(const char* name, const char* defines) {
+    return std::make_unique<ShaderProgram>(
+        name, std::string(shaders::kInstanceInputs) + shaders::kInstancedVertex,
+        std::string("#version 330 core\n") + defines + shaders::kLitFragment);
+}
+
 }  // namespace
 
 Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
     : meshes_(meshes),
-      lit_(std::make_unique<ShaderProgram>(
-          "lit", std::string(shaders::kInstanceInputs) + shaders::kInstancedVertex,
-          shaders::kLitFragment)),
+      lit_(LitProgram("lit", "")),
+      litShadowed_(LitProgram("lit shadowed",
+                              softShadows ? "#define SHADOW_TAPS 4\n" : "#define SHADOW_TAPS 1\n")),
       depth_(std::make_unique<ShaderProgram>(
           "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
           shaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
-      shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024)),
-      softShadows_(softShadows) {
+      shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024, softShadows)) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &meshBuffer_);
@@ -224,17 +229,17 @@ void Renderer::DrawSky() {
 }
 
 void Renderer::UseLitProgram(const Mat4& light) {
-    lit_->Use();
-    lit_->Set("uViewProjection", view_.projection * view_.view);
-    lit_->Set("uLightViewProjection", light);
-    lit_->Set("uSunDirection", kSunDirection);
-    lit_->Set("uSunColour", kSunColour);
-    lit_->Set("uSkyAmbient", kSkyAmbient);
-    lit_->Set("uGroundAmbient", kGroundAmbient);
-    lit_->Set("uShadows", !shadows_ ? 0 : softShadows_ ? 4 : 1);
-    lit_->Set("uShadowTexel", Vec2(1.0f / static_cast<float>(shadowMap_->size())));
-    lit_->Set("uViewport", Vec2(view_.viewport));
-    lit_->Set("uShadowMap", 0);
+    const ShaderProgram& lit = shadows_ ? *litShadowed_ : *lit_;
+    lit.Use();
+    lit.Set("uViewProjection", view_.projection * view_.view);
+    lit.Set("uLightViewProjection", light);
+    lit.Set("uSunDirection", kSunDirection);
+    lit.Set("uSunColour", kSunColour);
+    lit.Set("uSkyAmbient", kSkyAmbient);
+    lit.Set("uGroundAmbient", kGroundAmbient);
+    lit.Set("uShadowTexel", Vec2(1.0f / static_cast<float>(shadowMap_->size())));
+    lit.Set("uViewport", Vec2(view_.viewport));
+    lit.Set("uShadowMap", 0);
     shadowMap_->BindTexture(0);
 }
 

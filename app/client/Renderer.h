@@ -4,7 +4,8 @@
 // so hundreds of workers cost a handful of draw calls.
 //
 // Profiles: with shadows on, the sun renders a depth map of the opaque
-// instances first; with shadows off, that pass is skipped.
+// instances first; with shadows off, that pass is skipped and the pixels are
+// lit by a program with no shadow code at all.
 // Meshes carry their colours (sRGB; alpha < 1 see-through, alpha 2 unlit);
 // an instance's tint replaces the colour of the corners marked for paint.
 // See-through meshes are drawn after the opaque ones; neither they nor the
@@ -40,8 +41,8 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // Soft shadows take four filtered taps of a 2048 map; otherwise one tap
-    // of a 1024 map, a quarter of the pixel work for software GL.
+    // Soft shadows take four filtered taps of a 2048 map; otherwise one
+    // unfiltered tap of a 1024 map, for software GL, which pays per pixel.
     Renderer(const MeshLibrary& meshes, bool softShadows);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -81,7 +82,8 @@ private:
     Mat4 LightViewProjection() const;
     void DrawShadowPass(const std::vector<Batch>& casters, const Mat4& light);
     void UseLitProgram(const Mat4& light);
-    void DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground, const Mat4& light);
+    void DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground,
+                    const Mat4& light);
     void DrawSky();
     void DrawClear(const std::vector<Batch>& clear, const Mat4& light);
 
@@ -89,6 +91,7 @@ private:
     std::uint32_t uploadedRevision_ = ~0u;
     std::vector<MeshRange> ranges_;
     std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<ShaderProgram> litShadowed_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShadowMap> shadowMap_;
@@ -101,7 +104,6 @@ private:
 
     RenderView view_;
     bool shadows_ = true;
-    bool softShadows_;
     std::vector<std::vector<Instance>> casters_;
     std::vector<std::vector<Instance>> ground_;
     std::vector<std::vector<Instance>> clear_;

@@ -55,23 +55,28 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// Preceded by the version line and, for the shadowed profile,
+// "#define SHADOW_TAPS 1" or 4. Each profile gets its own program: software
+// GL runs a branch's both sides on a uniform too, so unused shadow code costs.
+inline constexpr const char* kLitFragment = R"(
 in vec3 vAmbient;
 in vec3 vSun;
 in vec4 vLight;
 in float vFacing;
 in float vAlpha;
-uniform int uShadows;  // 0 off, 1 one filtered tap, 4 four
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec2 uViewport;
 out vec4 fragColour;
 
+#ifdef SHADOW_TAPS
 float SunVisibility() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = 0.0006 + 0.0012 * (1.0 - clamp(vFacing, 0.0, 1.0));
-    if (uShadows == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#if SHADOW_TAPS == 1
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
     // Four filtered taps on a rotated grid: soft edges at a third of a 3 x 3's cost.
     vec2 t = uShadowTexel;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -1.5) * t, p.z - bias))
@@ -79,10 +84,16 @@ float SunVisibility() {
               + texture(uShadowMap, vec3(p.xy + vec2(0.5, 1.5) * t, p.z - bias))
               + texture(uShadowMap, vec3(p.xy + vec2(-1.5, 0.5) * t, p.z - bias));
     return lit * 0.25;
+#endif
 }
+#endif
 
 void main() {
-    float sun = (uShadows > 0 && vFacing > 0.0) ? SunVisibility() : 1.0;
+#ifdef SHADOW_TAPS
+    float sun = vFacing > 0.0 ? SunVisibility() : 1.0;
+#else
+    float sun = 1.0;
+#endif
     vec2 d = gl_FragCoord.xy / uViewport - 0.5;
     vec3 colour = (vAmbient + vSun * sun) * (1.0 - 0.3 * dot(d, d));
     fragColour = vec4(sqrt(colour), vAlpha);

@@ -1,13 +1,15 @@
 #pragma once
-// Depth texture the sun renders into. Compared in the lit shader with
-// hardware filtering, so a 3 x 3 tap gives soft edges.
+// Depth texture the sun renders into, compared in the lit shader. Filtered,
+// each tap blends four compares for soft edges; unfiltered, a tap is one
+// compare: software GL pays for a filtered compare about as much as for
+// the rest of the pixel, and the stretched scene softens the edge anyway.
 #include <epoxy/gl.h>
 
 namespace tw {
 
 class ShadowMap {
 public:
-    explicit ShadowMap(int size);
+    ShadowMap(int size, bool filtered);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
