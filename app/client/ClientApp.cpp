@@ -11,6 +11,7 @@
 #include "SdlInput.h"
 #include "factory/F_Office.h"
 #include "looks/Looks.h"
+#include "parking/F_Car.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
@@ -53,7 +54,7 @@ void GameStateLines(const Scene& scene, std::vector<std::string>& lines) {
                     ", gems " + IntegerSystem::Double_ShortFormat(db->gems, "", false, false));
     lines.push_back("producers " + std::to_string(office->buildedProducersInt) + ", workers " +
                     std::to_string(scene.FindWithTag("worker").size()) + ", cars " +
-                    std::to_string(scene.FindWithTag("car_worker").size()));
+                    std::to_string(scene.FindWithTag(F_Car::kTag).size()));
 }
 
 double Seconds(Uint64 ticks) {

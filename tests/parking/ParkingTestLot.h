@@ -19,6 +19,7 @@
 #include "platform/core/Paths.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/FixedSteps.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
@@ -61,8 +62,8 @@ public:
     }
 
     void Build(bool withSaveCycle = false) {
-        db = &scene.CreateObject("DataBase").AddComponent<DataBase>(
-            EconomyTables::Load(DataPath("economy.json")));
+        db = &scene.CreateObject("DataBase")
+                  .AddComponent<DataBase>(EconomyTables::Load(DataPath("economy.json")));
         tutorial = &scene.CreateObject("Tutorial").AddComponent<UI_Panel_Tutorial>();
         tutorial->tutorialStep_start = kTutorialRunning;
         if (withSaveCycle) {
@@ -84,19 +85,11 @@ public:
         return point;
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) scene.Step(kFrame);
-    }
+    void Run(float seconds) { fixed_steps::For(scene, seconds, kFrame); }
 
     // Steps until `done` holds (checked after each frame); false after `limit` s.
     bool RunUntil(const std::function<bool()>& done, float limit) {
-        const int frames = static_cast<int>(limit / kFrame);
-        for (int i = 0; i < frames; ++i) {
-            scene.Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
+        return fixed_steps::Until(scene, done, limit, kFrame);
     }
 
     std::vector<F_Car*> Cars() const {

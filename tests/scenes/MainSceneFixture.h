@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/Paths.h"
+#include "platform/scene/FixedSteps.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
@@ -42,19 +43,11 @@ protected:
 
     void Build() { MainSceneBuilder::FromData(DataDir()).Build(scene); }
 
-    void RunFor(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) scene.Step(kFrame);
-    }
+    void RunFor(float seconds) { fixed_steps::For(scene, seconds, kFrame); }
 
     // Steps until `done` holds (checked after each frame); false after `limit` s.
     bool RunUntil(const std::function<bool()>& done, float limit) {
-        const int frames = static_cast<int>(limit / kFrame);
-        for (int i = 0; i < frames; ++i) {
-            scene.Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
+        return fixed_steps::Until(scene, done, limit, kFrame);
     }
 
     MemorySaveStore store;
