@@ -81,6 +81,14 @@ public:
     void SaveDateTime_New();
 
     bool OfflineIncomeRunning() const { return IsRunning(offlineIncome_); }
+    // Money per second while away: each built producer earns its car value
+    // once per work step plus 5 s.
+    double AwayIncomePerSecond() const;
+    // Pays `factor` x the offline income, once per computed amount.
+    bool ClaimOfflineIncome(double factor);
+    bool OfflineIncomeClaimable() const { return !offlineIncomeClaimed_ && offlineIncome > 0.0; }
+    // Saves the record now, or as soon as the 2 s block after the last save ends.
+    void SaveSoon();
 
     void Awake() override;
     void Start() override;
@@ -98,7 +106,6 @@ private:
     void AdvanceTutorialForNewPlayer();
     bool SaveRefused() const;
     std::int64_t SecondsSinceLaunch() const;
-    double AwayIncomePerSecond() const;
 
     Routine PeriodicSave();
     Routine PlayTime();
@@ -108,6 +115,8 @@ private:
     RoutineHandle blocking_;
     RoutineHandle offlineIncome_;
     std::int64_t launchUtcSeconds_ = 0;
+    bool offlineIncomeClaimed_ = false;
+    bool savePending_ = false;
 
     static Save_Load* instance_;
 };
