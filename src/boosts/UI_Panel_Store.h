@@ -95,8 +95,6 @@ public:
     void Save_New();
     void Load();
     void Load_New();
-    void ResetSaveOnPrestige() {}
-    void ResetSaveOnPrestige_New() {}
 
     void Awake() override { instance_ = this; }
     void OnEnable() override;

@@ -40,7 +40,8 @@ public:
     static Delegate resetDataOnPrestigeEvent;
     static Delegate resetDataOnPrestigeEvent_New;
 
-    // The six save broadcasts call the owner's handlers of the same names.
+    // The six save broadcasts call the owner's handlers of the same names; an
+    // owner whose state survives a prestige has no reset handlers.
     template <class T>
     static void SubscribeSaveHandlers(T* owner);
     // Removes every save handler of this owner.
@@ -127,8 +128,11 @@ void Save_Load::SubscribeSaveHandlers(T* owner) {
     saveAllDataEvent_New.Subscribe(owner, [owner] { owner->Save_New(); });
     loadAllDataEvent.Subscribe(owner, [owner] { owner->Load(); });
     loadAllDataEvent_New.Subscribe(owner, [owner] { owner->Load_New(); });
-    resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
-    resetDataOnPrestigeEvent_New.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige_New(); });
+    if constexpr (requires { owner->ResetSaveOnPrestige(); }) {
+        resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
+        resetDataOnPrestigeEvent_New.Subscribe(owner,
+                                               [owner] { owner->ResetSaveOnPrestige_New(); });
+    }
 }
 
 }  // namespace tw
