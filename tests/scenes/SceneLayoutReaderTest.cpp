@@ -7,6 +7,7 @@
 
 #include "platform/core/DataError.h"
 #include "platform/core/Paths.h"
+#include "platform/services/TempFolder.h"
 #include "scenes/SceneLayoutReader.h"
 
 namespace tw {
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 class BrokenLayout {
 public:
     BrokenLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit)
-        : folder_(fs::temp_directory_path() /
-                  ("tw_layout_" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   std::to_string(counter_++))) {
-        fs::create_directories(folder_);
+        : folder_(temp_.Path()) {
         for (const auto& entry : fs::directory_iterator(DataPath("scene"))) {
             fs::copy_file(entry.path(), folder_ / entry.path().filename());
         }
@@ -32,11 +29,10 @@ public:
         edit(doc);
         std::ofstream(folder_ / file) << doc.dump(2);
     }
-    ~BrokenLayout() { fs::remove_all(folder_); }
     std::string folder() const { return folder_.string(); }
 
 private:
-    static inline int counter_ = 0;
+    TempFolder temp_;
     fs::path folder_;
 };
 
@@ -89,6 +85,16 @@ TEST(SceneLayoutReaderTest, NamesFileAndFieldOfEveryFault) {
              j["boundsMax"] = {-30, 0};
          },
          "boundsMax"},
+        {"nav.json", [](auto& j) { j["agentRadius"] = -0.3; }, "agentRadius"},
+        {"nav.json", [](auto& j) { j["cellSize"] = 0.001; }, "cellSize"},
+        {"nav.json",
+         [](auto& j) {
+             j["boundsMax"] = {1e30, 1e30};
+         },
+         "cellSize"},
+        {"nav.json", [](auto& j) { j["walkable"][0]["halfExtents"][2] = -1; },
+         "walkable[0].halfExtents[2]"},
+        {"points.json", [](auto& j) { j["exitsPoint"][0] = 1e39; }, "exitsPoint[0]"},
         {"templates.json", [](auto& j) { j["carBody"].erase("speedRotate"); },
          "carBody.speedRotate"},
     };
