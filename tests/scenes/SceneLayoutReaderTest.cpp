@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -15,25 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of data/scene in a temporary folder, one file edited.
+// A copy of data/scene in a folder of its own, one file edited.
 class BrokenLayout {
 public:
-    BrokenLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit)
-        : folder_(temp_.Path()) {
+    BrokenLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
         for (const auto& entry : fs::directory_iterator(DataPath("scene"))) {
-            fs::copy_file(entry.path(), folder_ / entry.path().filename());
+            fs::copy_file(entry.path(), folder_ / entry.path().filename().string());
         }
-        std::ifstream in(folder_ / file);
-        nlohmann::json doc = nlohmann::json::parse(in);
-        in.close();
+        nlohmann::json doc = nlohmann::json::parse(TempFolder::Read(folder_ / file));
         edit(doc);
-        std::ofstream(folder_ / file) << doc.dump(2);
+        TempFolder::Write(folder_ / file, doc.dump(2));
     }
-    std::string folder() const { return folder_.string(); }
+    const std::string& folder() const { return folder_.Path(); }
 
 private:
-    TempFolder temp_;
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST(SceneLayoutReaderTest, ReadsTheShippedLayout) {
