@@ -32,6 +32,8 @@ public:
     static constexpr float kSaveInterval = 30.0f;
     static constexpr float kSaveBlock = 2.0f;
     static constexpr int kTutorialFinished = -2;
+    static constexpr float kRetryInterval = 5.0f;  // after a failed save
+    static constexpr int kQuitSaveAttempts = 3;
 
     static Delegate saveAllDataEvent;
     static Delegate saveAllDataEvent_New;
@@ -90,6 +92,10 @@ public:
     bool OfflineIncomeClaimable() const { return !offlineIncomeClaimed_ && offlineIncome > 0.0; }
     // Saves the record now, or as soon as the 2 s block after the last save ends.
     void SaveSoon();
+    // The last save that was attempted did not reach the store (it is tried
+    // again every few seconds); a program quitting with this set has lost
+    // the progress since the last stored save and says so.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
     void Awake() override;
     void Start() override;
@@ -101,7 +107,8 @@ private:
     void MeasureAwayTime();
     void CheckClock();
     void WriteRecord();
-    void Batched(const std::function<void()>& work);
+    // True when the store kept every write of `work`.
+    bool Batched(const std::function<void()>& work);
     void StartBlock();
     void StartOfflineIncome();
     void AdvanceTutorialForNewPlayer();
@@ -111,10 +118,13 @@ private:
     Routine PeriodicSave();
     Routine PlayTime();
     Routine Blocking();
+    Routine RetrySave();
     Routine OfflineIncome();
 
     RoutineHandle blocking_;
     RoutineHandle offlineIncome_;
+    RoutineHandle retry_;
+    bool lastSaveFailed_ = false;
     std::int64_t launchUtcSeconds_ = 0;
     bool offlineIncomeClaimed_ = false;
     bool savePending_ = false;
