@@ -11,12 +11,13 @@
 
 namespace tw {
 
-void BoostsBuilder::Build(Scene& scene) {
+void BoostsBuilder::Build(Scene& scene, const BoostSettings& settings) {
     scene.CreateObject("Boosters_Data").AddComponent<Boosters_Data>();
     GameObject& ads = scene.CreateObject("Ads_Controller");
-    ads.AddComponent<Ads_Controller>();
-    ads.AddComponent<RewardedAdAdapter>();
-    scene.CreateObject("UI_Panel_Store").AddComponent<UI_Panel_Store>();
+    ads.AddComponent<Ads_Controller>().timer_investor_ad = settings.investorFirstSeconds;
+    ads.AddComponent<RewardedAdAdapter>().adID_rewarded = settings.rewardedAdUnit;
+    scene.CreateObject("UI_Panel_Store").AddComponent<UI_Panel_Store>().prices_moneyPacks =
+        settings.moneyPackPrices;
     scene.CreateObject("UI_Panel_Reward").AddComponent<UI_Panel_Reward>();
     scene.CreateObject("UI_Panel_Welcome").AddComponent<UI_Panel_Welcome>();
     scene.CreateObject("UI_Hud_ADButtons").AddComponent<UI_Hud_ADButtons>();

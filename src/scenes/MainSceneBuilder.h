@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostSettings.h"
 #include "input/TouchCamera.h"
 #include "platform/anim/ClipLibrary.h"
 #include "scenes/ParkingLayout.h"
@@ -31,16 +32,17 @@ class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
                      ClipLibrary clips, TouchCamera::Settings camera, UiLayout hud,
-                     std::shared_ptr<const CarModels> carModels)
+                     std::shared_ptr<const CarModels> carModels, BoostSettings boosts)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
           camera_(camera),
           hud_(std::move(hud)),
-          carModels_(std::move(carModels)) {}
+          carModels_(std::move(carModels)),
+          boosts_(std::move(boosts)) {}
     // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
-    // data/ui/hud.json and data/car_models.json under the data folder: every
+    // data/ui/hud.json, data/car_models.json and data/boosts.json under the data folder: every
     // fault of a data file shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
@@ -51,6 +53,7 @@ public:
     void Build(Scene& scene) const;
     const SceneLayout& layout() const { return layout_; }
     const ParkingLayout& parking() const { return parking_; }
+    const BoostSettings& boosts() const { return boosts_; }
 
 private:
     struct Progress;
@@ -64,6 +67,7 @@ private:
     TouchCamera::Settings camera_;
     UiLayout hud_;
     std::shared_ptr<const CarModels> carModels_;
+    BoostSettings boosts_;
 };
 
 }  // namespace tw
