@@ -1,13 +1,12 @@
 #pragma once
-// Stand-in until the elite-upgrade store lands: it never has an instance, so
-// callers skip it.
-#include "platform/scene/Component.h"
+// The elite-upgrade store; for now its title and close button.
+// CheckIfEnoughCoins, called when the balance changes, refreshes nothing yet.
+#include "ui/UI_Panel.h"
 
 namespace tw {
 
-class UI_Panel_Store : public Component {
+class UI_Panel_Store : public UI_Panel<UI_Panel_Store> {
 public:
-    static UI_Panel_Store* Instance() { return nullptr; }
     void CheckIfEnoughCoins() {}
 };
 

@@ -9,7 +9,6 @@
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/HallBuilder.h"
-#include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
@@ -17,7 +16,6 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
-#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -41,7 +39,7 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
                             ParkingLayoutReader::Load(dataFolder),
                             ClipLibrary::LoadFolder(dataFolder + "/anim"),
                             TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
-                            UiLayoutReader::Load(dataFolder + "/ui/hud.json"));
+                            InterfaceLayouts::Load(dataFolder));
 }
 
 // What one build hands from a step to the next.
@@ -90,7 +88,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
-        [this](Scene& scene) { HudBuilder(scene, hud_).Build(); },
+        [this](Scene& scene) { InterfaceBuilder(scene, interface_).Build(); },
     };
 }
 
