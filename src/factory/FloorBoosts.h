@@ -1,16 +1,16 @@
 #pragma once
 // Values the floor reads from systems that arrive later (boosters, rewarded
-// videos, prestige, elite store, tutorial, touch input, HUD, panels,
-// localisation). Until a system exists its value is neutral (no booster,
+// videos, prestige, elite store, tutorial, HUD, localisation), and the window
+// manager's operations the buildings call. Until a system exists its value is neutral (no booster,
 // factors of 1, tutorial finished, nothing shown); each value has one function
 // here so the system replaces one place, not its callers.
 #include <string>
 
 #include "boosts/Boosters_Data.h"
-#include "input/ClickDetector.h"
-#include "input/DragDetector.h"
+#include "input/TapRule.h"
 #include "platform/core/Delegate.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -99,26 +99,30 @@ inline double PrestigeMultiplier() { return 1.0; }
 // PrestigeController's prestigeLvl; the car model of the stands follows it.
 inline int PrestigeLvl() { return 0; }
 
-// A tap on a building does not count: a drag, or the pointer over an
-// interface element (taps arrive with the release, so it is this frame's);
-// a full-screen panel open counts too once the window manager exists.
-inline bool TapBlocked() {
-    const DragDetector* detector = DragDetector::Instance();
-    return (detector != nullptr && detector->drag) || ClickDetector::IsPointerOverUIObject();
-}
-
 // HUD boost buttons.
 inline void ActivateProducersbutton() {}
 inline void ActivateEntrancesbutton() {}
 inline void ActivateDeparturesbutton() {}
 
-// Window manager: the panels a tap on a building opens.
-inline void OpenProducerPanel(int /*idx*/) {}
-inline void OpenEntrancePanel(int /*idx*/) {}
-inline void OpenDeparturePanel(int /*idx*/) {}
-inline void OpenRestAreaPanel(int /*idx*/) {}
-inline void OpenParkingPanel() {}
-inline void OpenOfficePanel() {}
+// Window manager: the panels a tap on a building opens. A booth's panel shows every booth.
+inline void OpenProducerPanel(int idx) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Producer_Open(idx);
+}
+inline void OpenEntrancePanel(int /*idx*/) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Entrance_Open();
+}
+inline void OpenDeparturePanel(int /*idx*/) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Departure_Open();
+}
+inline void OpenRestAreaPanel(int idx) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Restarea_Open(idx);
+}
+inline void OpenParkingPanel() {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Parking_Open();
+}
+inline void OpenOfficePanel() {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Office_Open();
+}
 
 // The translation of a text key; the key itself while no table is loaded.
 inline std::string TranslatedText(const std::string& key) { return key; }
