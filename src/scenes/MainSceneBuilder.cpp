@@ -1,6 +1,7 @@
 #include "scenes/MainSceneBuilder.h"
 
 #include "audio/MusicManager.h"
+#include "factory/CarModels.h"
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
@@ -34,12 +35,13 @@ std::vector<Ref<T>> ListOf(const std::array<Ref<T>, N>& items) {
 }  // namespace
 
 MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
-    return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
-                            EconomyTables::Load(dataFolder + "/economy.json"),
-                            ParkingLayoutReader::Load(dataFolder),
-                            ClipLibrary::LoadFolder(dataFolder + "/anim"),
-                            TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
-                            InterfaceLayouts::Load(dataFolder));
+    return MainSceneBuilder(
+        SceneLayoutReader::Load(dataFolder + "/scene"),
+        EconomyTables::Load(dataFolder + "/economy.json"), ParkingLayoutReader::Load(dataFolder),
+        ClipLibrary::LoadFolder(dataFolder + "/anim"),
+        TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
+        InterfaceLayouts::Load(dataFolder),
+        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
 }
 
 // What one build hands from a step to the next.
@@ -65,7 +67,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             transporter.Build(*done->map);
         },
         [done, this](Scene& scene) {
-            ProductionBuilder production(scene, layout_, clips_);
+            ProductionBuilder production(scene, layout_, clips_, carModels_);
             production.Build(*done->map);
             done->db->producers = ListOf(production.producers());
             done->spawn = production.SpawnPoint(0)->transform().Position();

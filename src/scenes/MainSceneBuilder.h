@@ -24,21 +24,25 @@
 
 namespace tw {
 
+class CarModels;
 class MapController;
 class Scene;
 
 class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
-                     ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface)
+                     ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface,
+                     std::shared_ptr<const CarModels> carModels)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
           camera_(camera),
-          interface_(std::move(interface)) {}
-    // Reads data/scene/ (with camera.json), data/economy.json, data/anim/ and
-    // the interface layouts of data/ui/ under the data folder.
+          interface_(std::move(interface)),
+          carModels_(std::move(carModels)) {}
+    // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
+    // the interface layouts of data/ui/ and data/car_models.json under the data
+    // folder: every fault of a data file shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -60,6 +64,7 @@ private:
     ClipLibrary clips_;
     TouchCamera::Settings camera_;
     InterfaceLayouts interface_;
+    std::shared_ptr<const CarModels> carModels_;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "boosts/Ads_Controller.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/services/Application.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/SaveStore.h"
@@ -201,7 +202,15 @@ bool Save_Load::SaveRefused() const {
 // running, not yet reset, factory over the reset record.
 void Save_Load::SaveAllData_New() {
     if (!d_con || SaveRefused() || PrestigeResetting()) return;
-    Batched([this] { WriteRecord(); });
+    if (Batched([this] { WriteRecord(); })) {
+        lastSaveFailed_ = false;
+        StopRoutine(retry_);
+        return;
+    }
+    // The store has told the player; try again soon rather than in 30 s.
+    lastSaveFailed_ = true;
+    isSaving = false;
+    if (!IsRunning(retry_)) retry_ = StartRoutine(RetrySave());
 }
 
 void Save_Load::WriteRecord() {
@@ -223,7 +232,7 @@ void Save_Load::SaveDateTime_New() {
 // A prestige is one batch: a crash leaves either the run before it or the reset whole.
 void Save_Load::ResetDataOnPrestige_New() {
     if (!d_con) return;
-    Batched([this] {
+    lastSaveFailed_ = !Batched([this] {
         startAfterPrestige = true;
         d_con->data.startAfterPrestige = true;
         WriteRecord();
@@ -258,11 +267,11 @@ void Save_Load::ResetDataOnPrestige() {
     });
 }
 
-void Save_Load::Batched(const std::function<void()>& work) {
+bool Save_Load::Batched(const std::function<void()>& work) {
     SaveStore* store = Store();
     if (store != nullptr) store->BeginBatch();
     work();
-    if (store != nullptr) store->CommitBatch();
+    return store == nullptr || store->CommitBatch();
 }
 
 void Save_Load::StartBlock() {
@@ -293,7 +302,12 @@ void Save_Load::OnApplicationPause(bool paused) {
     if (Ads_Controller* ads = Ads_Controller::Instance()) ads->rewardedVideoPauseAfterClose = false;
 }
 
-void Save_Load::OnApplicationQuit() { SaveAllData_New(); }
+// A failed quit save is tried again at once: there is no later chance.
+void Save_Load::OnApplicationQuit() {
+    SaveAllData_New();
+    for (int attempt = 1; attempt < kQuitSaveAttempts && lastSaveFailed_; ++attempt)
+        SaveAllData_New();
+}
 
 std::int64_t Save_Load::SecondsSinceLaunch() const {
     const DeviceClock* clock = Services::Get().clock;
@@ -317,7 +331,14 @@ Routine Save_Load::PeriodicSave() {
 Routine Save_Load::PlayTime() {
     for (;;) {
         co_await Wait(1.0f);
-        ++timePlayed;
+        timePlayed = SaturatedAdd(timePlayed, 1);
+    }
+}
+
+Routine Save_Load::RetrySave() {
+    while (lastSaveFailed_) {
+        co_await Wait(kRetryInterval);
+        if (!PrestigeResetting()) SaveAllData_New();
     }
 }
 

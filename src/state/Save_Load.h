@@ -32,6 +32,8 @@ public:
     static constexpr float kSaveInterval = 30.0f;
     static constexpr float kSaveBlock = 2.0f;
     static constexpr int kTutorialFinished = -2;
+    static constexpr float kRetryInterval = 5.0f;  // after a failed save
+    static constexpr int kQuitSaveAttempts = 3;
 
     static Delegate saveAllDataEvent;
     static Delegate saveAllDataEvent_New;
@@ -81,6 +83,10 @@ public:
     void SaveDateTime_New();
 
     bool OfflineIncomeRunning() const { return IsRunning(offlineIncome_); }
+    // The last save that was attempted did not reach the store (it is tried
+    // again every few seconds); a program quitting with this set has lost
+    // the progress since the last stored save and says so.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
     void Awake() override;
     void Start() override;
@@ -92,7 +98,8 @@ private:
     void MeasureAwayTime();
     void CheckClock();
     void WriteRecord();
-    void Batched(const std::function<void()>& work);
+    // True when the store kept every write of `work`.
+    bool Batched(const std::function<void()>& work);
     void StartBlock();
     void StartOfflineIncome();
     void AdvanceTutorialForNewPlayer();
@@ -103,10 +110,13 @@ private:
     Routine PeriodicSave();
     Routine PlayTime();
     Routine Blocking();
+    Routine RetrySave();
     Routine OfflineIncome();
 
     RoutineHandle blocking_;
     RoutineHandle offlineIncome_;
+    RoutineHandle retry_;
+    bool lastSaveFailed_ = false;
     std::int64_t launchUtcSeconds_ = 0;
 
     static Save_Load* instance_;
