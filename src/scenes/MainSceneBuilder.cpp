@@ -9,6 +9,7 @@
 #include "input/DragDetector.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
+#include "scenes/BoostsBuilder.h"
 #include "scenes/HallBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
@@ -59,6 +60,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
+            BoostsBuilder::Build(scene);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);

@@ -12,17 +12,22 @@ namespace tw {
 
 namespace {
 
+// A panel without a SetPanel or ClosePanel of its own fills or tidies nothing.
 template <class P, class... A>
 std::function<void()> SetUpOf(Ref<P>& panel, A... args) {
     return [&panel, args...] {
-        if (P* p = panel.Get()) p->SetPanel(args...);
+        if constexpr (requires(P & p) { p.SetPanel(args...); }) {
+            if (P* p = panel.Get()) p->SetPanel(args...);
+        }
     };
 }
 
 template <class P>
 std::function<void()> TidyUpOf(Ref<P>& panel) {
     return [&panel] {
-        if (P* p = panel.Get()) p->ClosePanel();
+        if constexpr (requires(P & p) { p.ClosePanel(); }) {
+            if (P* p = panel.Get()) p->ClosePanel();
+        }
     };
 }
 
@@ -121,7 +126,10 @@ void UI_Windows::TakePanels() {
     Take(panel_Debug, cg_panel_Debug);
 }
 
-void UI_Windows::Start() {
+// The panels and the HUD are made before the window manager, so it takes them
+// at once: the save cycle's start, which runs first, may open the welcome panel.
+void UI_Windows::Awake() {
+    instance_ = this;
     panel_hud = UI_Hud::Instance();
     if (UI_Hud* hud = panel_hud.Get()) {
         cg_hud = hud->gameObject().GetComponent<UiViewGroup>();
@@ -129,6 +137,9 @@ void UI_Windows::Start() {
             scaler_canvas_0.push_back(scaler);
     }
     TakePanels();
+}
+
+void UI_Windows::Start() {
     ui_panel_tutorial = UI_Panel_Tutorial::Instance();
     Invoke(kSplashTime, [this] { HideSplashScreen(); });
     ScaleUI();

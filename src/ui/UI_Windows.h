@@ -203,7 +203,7 @@ public:
     void OpenAny2ndPanel(UiViewGroup* group);
     void CloseAny2ndPanel(UiViewGroup* group);
 
-    void Awake() override { instance_ = this; }
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
