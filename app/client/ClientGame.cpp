@@ -19,6 +19,7 @@
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -32,10 +33,12 @@ constexpr std::int64_t kFixedNow = 1767225600;
 ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
     : previous_(Services::Get()),
       seed_(options.seed),
-      presetPending_(options.fullPreset || options.workers > 0 || options.overview),
+      presetPending_(options.fullPreset || options.workers > 0 || options.overview ||
+                     !options.openPanel.empty()),
       fullPreset_(options.fullPreset),
       workers_(options.workers),
-      overview_(options.overview) {
+      overview_(options.overview),
+      openPanel_(options.openPanel) {
     InstallServices(options);
     RegisterScenes(screenSize);
     scene_ = loader_.LoadScene(LoadingSceneBuilder::kSceneName);
@@ -99,6 +102,8 @@ void ClientGame::Step(float deltaTime) {
         if (workers_ > 0)
             scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
         if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();
+        if (UI_Windows* windows = UI_Windows::Instance(); windows != nullptr && !openPanel_.empty())
+            windows->OpenByName(openPanel_);
     }
 }
 

@@ -13,6 +13,7 @@
 // --save-dir) play on a store in memory with a fixed clock, so they never
 // touch the player's save and give the same frames every time.
 #include <memory>
+#include <string>
 
 #include "ClientOptions.h"
 #include "platform/core/Math.h"
@@ -60,6 +61,7 @@ private:
     bool fullPreset_;
     int workers_;
     bool overview_;
+    std::string openPanel_;
 };
 
 }  // namespace tw

@@ -25,6 +25,7 @@ struct ClientOptions {
     // chooses: all on a graphics card, on software GL what ScenePixelBudget allows.
     float renderScale = 0.0f;
     bool devOverlay = false;
+    std::string openPanel;  // a panel of the window manager opened at the start
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
     std::uint64_t seed = 1;
 };

@@ -59,6 +59,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
         "draw the 3D scene without the interface");
     app.add_flag("--dev-overlay", options.devOverlay,
                  "show the developer overlay (F1) from the start");
+    app.add_option("--open", options.openPanel,
+                   "open this panel of the window manager once the factory shows (Store, Reward, "
+                   "Welcome, x2AD...), as its button would");
     app.add_option_function<std::string>(
            "--seed",
            [&options](const std::string& text) { options.seed = *Random::ParseSeed(text); },

@@ -1,6 +1,7 @@
 #include "scenes/InterfaceBuilder.h"
 
 #include "platform/scene/Scene.h"
+#include "scenes/BoostPanelsWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Windows.h"
@@ -49,10 +50,10 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_ExpressEntrance>("ExpressEntrance");
     Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
     Bare<UI_Panel_Booster>("Booster");
-    Bare<UI_Panel_Store>("Store");
-    Bare<UI_Panel_Reward>("Reward");
+    BoostPanelsWiring::Store(Panel("Store"));
+    BoostPanelsWiring::Reward(Panel("Reward"));
     Bare<UI_Panel_Prestige>("Prestige");
-    Bare<UI_Panel_Welcome>("Welcome");
+    BoostPanelsWiring::Welcome(Panel("Welcome"));
     Bare<UI_Panel_GoldWorkers>("goldWorkers");
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");
