@@ -2,10 +2,12 @@
 // One headless game: installs the services (the SQLite store of the save
 // folder, or a store in memory; the machine's clock for a kept folder, a
 // fixed clock otherwise), builds MainScene, applies the preset and keeps the
-// wanted number of workers, then runs frames of fixed length.
+// wanted number of workers, plays the interface commands, then runs frames of
+// fixed length. The game shows English texts, as the desktop game first does.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "SimOptions.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +17,7 @@
 namespace tw {
 
 class DeviceClock;
+class Localization;
 class SaleTally;
 class SaveStore;
 
@@ -26,6 +29,9 @@ public:
     SimSession& operator=(const SimSession&) = delete;
 
     std::int64_t TotalFrames() const { return totalFrames_; }
+    // Plays the options' interface commands, writing each result on a line of
+    // `out` (a dump as its JSON). Returns false when one could not be done.
+    bool RunCommands(std::ostream& out);
     // Runs every frame, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
@@ -45,9 +51,11 @@ private:
     PlayerNotices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<Localization> localization_;
     Scene scene_;
     SaleTally* sales_ = nullptr;
     std::int64_t totalFrames_ = 0;
+    std::int64_t framesDone_ = 0;  // by the commands
 };
 
 }  // namespace tw
