@@ -218,17 +218,19 @@ std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, 
     return sum;
 }
 
+// Enough frames for a loading screen to have given way to the game, at full
+// resolution, which a busy machine would otherwise lower for one run of a pair.
+std::vector<std::string> Settled(std::vector<std::string> args) {
+    for (const char* arg : {"--frames", "90", "--no-sound", "--no-shadows", "--render-scale", "1"})
+        args.emplace_back(arg);
+    return args;
+}
+
 TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
     const std::string with = sandbox / "interface.png";
     const std::string without = sandbox / "no_interface.png";
-    // Enough frames for a loading screen to have given way to the game.
-    const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
-    auto args = [&](std::vector<std::string> extra) {
-        extra.insert(extra.end(), run.begin(), run.end());
-        return extra;
-    };
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", with})), 0);
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", without, "--no-interface"})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", with})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", without, "--no-interface"})), 0);
     const Image hud = Load(with);
     const Image bare = Load(without);
     ASSERT_EQ(hud.width, 540);
@@ -259,13 +261,8 @@ TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
 TEST_F(ClientSmokeTest, ATapOpensTheProducerPanelAndItIsDrawn) {
     const std::string tapped = sandbox / "tapped.png";
     const std::string plain = sandbox / "plain.png";
-    const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
-    auto args = [&](std::vector<std::string> extra) {
-        extra.insert(extra.end(), run.begin(), run.end());
-        return extra;
-    };
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", tapped, "--do", "tap F_Producer_0"})), 0);
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", plain})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", tapped, "--do", "tap F_Producer_0"})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", plain})), 0);
     const Image panel = Load(tapped);
     const Image factory = Load(plain);
     ASSERT_EQ(panel.rgb.size(), factory.rgb.size());
