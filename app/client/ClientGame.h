@@ -28,6 +28,7 @@ namespace tw {
 class DeviceClock;
 class Localization;
 class SaveStore;
+class StandInRewardedVideo;
 
 class ClientGame {
 public:
@@ -52,6 +53,7 @@ private:
     Services previous_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     std::unique_ptr<Localization> localization_;
     PlayerNotices notices_;
     SceneLoader loader_;

@@ -20,6 +20,7 @@ class DeviceClock;
 class Localization;
 class SaleTally;
 class SaveStore;
+class StandInRewardedVideo;
 
 class SimSession {
 public:
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     Scene scene_;
     SaleTally* sales_ = nullptr;
     std::int64_t totalFrames_ = 0;

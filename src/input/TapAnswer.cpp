@@ -23,11 +23,11 @@ void TapAnswer::Play() {
     if (tweens.IsActive(press_)) {
         tweens.Kill(press_);
     } else {
-        fullScale_ = t.localScale;
+        fullScale_ = t.localScale();
     }
-    t.localScale = fullScale_ * kSqueeze;
+    t.SetLocalScale(fullScale_ * kSqueeze);
     press_ = tweens.To<Vec3>(
-        *shape, [&t] { return t.localScale; }, [&t](const Vec3& s) { t.localScale = s; },
+        *shape, [&t] { return t.localScale(); }, [&t](const Vec3& s) { t.SetLocalScale(s); },
         fullScale_, kSpring, Ease::OutBack);
 }
 

@@ -70,18 +70,18 @@ TEST_F(MainSceneInterfaceTest, ATapOnEachBuildingOpensItsPanel) {
 TEST_F(MainSceneInterfaceTest, ATappedBuildingsLookIsPressed) {
     Transform& look =
         scene.Find("Producer_0")->transform().Find("Building")->gameObject().transform();
-    const Vec3 full = look.localScale;
+    const Vec3 full = look.localScale();
     ui.Tap("F_Producer_0");
-    EXPECT_LT(look.localScale.x, full.x * 0.97f);
-    EXPECT_LT(look.localScale.z, full.z * 0.97f);
+    EXPECT_LT(look.localScale().x, full.x * 0.97f);
+    EXPECT_LT(look.localScale().z, full.z * 0.97f);
     ui.Wait(0.3);
-    EXPECT_EQ(look.localScale, full);
+    EXPECT_EQ(look.localScale(), full);
     ui.Press("button_close");
     ui.Wait(0.6);
     ui.Tap("F_Producer_0");
-    const Vec3 office = scene.Find("Office")->transform().localScale;
+    const Vec3 office = scene.Find("Office")->transform().localScale();
     ui.Tap("F_Office");
-    EXPECT_EQ(scene.Find("Office")->transform().localScale, office)
+    EXPECT_EQ(scene.Find("Office")->transform().localScale(), office)
         << "a refused tap presses nothing";
 }
 
