@@ -197,6 +197,24 @@ TEST_F(MainSceneInterfaceTest, PressesThatCannotHappenChangeNothing) {
     EXPECT_EQ(ui.ShownPanels(), "panel_Parking");
 }
 
+TEST_F(MainSceneInterfaceTest, LayersFollowTheHeightOnlyOnWideScreens) {
+    struct Case {
+        Vec2 screen;
+        float match;
+    };
+    const Case cases[] = {{{540, 960}, 0}, {{740, 1000}, 1}, {{739, 1000}, 0}, {{1920, 1080}, 1}};
+    for (const Case& c : cases) {
+        scene.input().screenSize = c.screen;
+        ui.Wait(kFrame);
+        for (const auto* layers :
+             {&windows().scaler_canvas_0, &windows().scaler_canvas_1, &windows().scaler_canvas_2})
+            for (const Ref<UiScaler>& scaler : *layers)
+                EXPECT_EQ(scaler->matchWidthOrHeight(), c.match) << c.screen.x << "x" << c.screen.y;
+    }
+    EXPECT_EQ(windows().scaler_canvas_0.size(), 1u);
+    EXPECT_EQ(windows().scaler_canvas_1.size() + windows().scaler_canvas_2.size(), 26u);
+}
+
 TEST_F(MainSceneInterfaceTest, TheDumpListsOnlyWhatIsShown) {
     const nlohmann::json before = Dump();
     EXPECT_TRUE(before["layers"].contains("HUD"));
