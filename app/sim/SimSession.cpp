@@ -4,6 +4,7 @@
 
 #include "factory/CarProd_Seller.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/SqliteSaveStore.h"
@@ -24,43 +25,100 @@ constexpr std::int64_t kFixedNow = 1767225600;
 
 SimSession::SimSession(const SimOptions& options)
     : options_(options),
+      frameTime_(1.0f / static_cast<float>(options.framesPerSecond)),
       previous_(Services::Get()),
-      scene_(SceneSettings{"MainScene", options.seed}) {
+      seed_(options.seed) {
     if (options.saveDir.empty()) {
         store_ = std::make_unique<MemorySaveStore>();
-        clock_ = std::make_unique<ManualClock>(kFixedNow);
+    } else {
+        store_ = std::make_unique<SqliteSaveStore>(options.saveDir);
+    }
+    if (options.saveDir.empty() || options.manualClock) {
+        const std::int64_t now =
+            options.saveDir.empty() ? kFixedNow : SystemClock().NowUtcSeconds();
+        auto manual = std::make_unique<ManualClock>(now);
+        manualClock_ = manual.get();
+        clock_ = std::move(manual);
     } else {
         clock_ = std::make_unique<SystemClock>();
-        store_ = std::make_unique<SqliteSaveStore>(options.saveDir);
     }
     Services& services = Services::Get();
     services = Services{};
     services.store = store_.get();
     services.clock = clock_.get();
-
-    MainSceneBuilder::FromData(DataDir()).Build(scene_);
-    GameObject& driver = scene_.CreateObject("Simulation");
-    sales_ = &driver.AddComponent<SaleTally>();
-    sales_->seller = scene_.Find("CarProdSeller")->GetComponent<CarProd_Seller>();
-    scene_.Step(options.frameTime);  // starts everything; a kept game loads here
+    Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
-    driver.AddComponent<WorkerSupply>().target = options.workers;
-    totalFrames_ = std::llround(options.hours * 3600.0 / options.frameTime);
+    totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
 }
 
 SimSession::~SimSession() {
-    scene_.TearDown();
+    scene_->TearDown();
     Services::Get() = previous_;
+}
+
+void SimSession::Start(std::uint64_t seed) {
+    scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", seed});
+    MainSceneBuilder::FromData(DataDir()).Build(*scene_);
+    GameObject& driver = scene_->CreateObject("Simulation");
+    sales_ = &driver.AddComponent<SaleTally>();
+    sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();
+    scene_->Step(frameTime_);  // starts everything; a kept game loads here
+    driver.AddComponent<WorkerSupply>().target = options_.workers;
 }
 
 void SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
     for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
-        scene_.Step(options_.frameTime);
+        Frame();
         if (frame % step == 0 || frame == totalFrames_) progress(frame);
     }
 }
 
-void SimSession::Quit() { scene_.NotifyQuit(); }
+void SimSession::Advance(double seconds) {
+    const std::int64_t target =
+        frames_ + std::max<std::int64_t>(std::llround(seconds * options_.framesPerSecond), 0);
+    while (frames_ < target) Frame();
+}
+
+void SimSession::Frame() {
+    InputState& input = scene_->input();
+    input.backKey = std::exchange(backPending_, false);
+    scene_->Step(frameTime_);
+    input.EndFrame();
+    ++frames_;
+    if (manualClock_ != nullptr && frames_ % options_.framesPerSecond == 0)
+        manualClock_->Advance(1);
+    if (observer_) observer_();
+}
+
+void SimSession::AdvanceClock(double seconds) {
+    if (manualClock_ != nullptr) manualClock_->Advance(std::llround(seconds));
+}
+
+void SimSession::Pause(double awaySeconds) {
+    scene_->NotifyPause(true);
+    AdvanceClock(awaySeconds);
+    scene_->NotifyPause(false);
+}
+
+void SimSession::Restart(double awaySeconds) {
+    const std::int64_t sold = sales_->sold, complete = sales_->complete;
+    const double value = sales_->value;
+    scene_->NotifyQuit();
+    scene_->TearDown();
+    scene_.reset();
+    AdvanceClock(awaySeconds);
+    Start(seed_);
+    sales_->sold = sold;
+    sales_->complete = complete;
+    sales_->value = value;
+}
+
+void SimSession::Reseed(std::uint64_t seed) {
+    seed_ = seed;
+    scene_->random().Seed(seed);
+}
+
+void SimSession::Quit() { scene_->NotifyQuit(); }
 
 }  // namespace tw

@@ -1,8 +1,10 @@
 #pragma once
 // One headless game: installs the services (the SQLite store of the save
-// folder, or a store in memory; the machine's clock for a kept folder, a
-// fixed clock otherwise), builds MainScene, applies the preset and keeps the
-// wanted number of workers, then runs frames of fixed length.
+// folder, or a store in memory; the machine's clock, or one that moves with
+// game time), builds MainScene, applies the preset and keeps the wanted number
+// of workers, then runs frames of fixed length. A restart quits the scene and
+// builds it again from the same store, as a player relaunching the game; the
+// bodies sold are counted across restarts.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 namespace tw {
 
 class DeviceClock;
+class ManualClock;
 class SaleTally;
 class SaveStore;
 
@@ -24,23 +27,51 @@ public:
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
+    // Frames of the --hours the options ask for.
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Runs every frame, calling `progress` with the frames done now and then.
+    // Runs TotalFrames, calling `progress` with the frames done now and then.
     void Run(const std::function<void(std::int64_t done)>& progress);
+    // Runs the frames of `seconds` more game time (whole frames, no drift).
+    void Advance(double seconds);
+    // Called after every frame (reports sample here).
+    void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // The back key goes down on the next frame.
+    void PressBack() { backPending_ = true; }
+    // The game is sent away for `awaySeconds` and comes back (needs a moving clock).
+    void Pause(double awaySeconds);
+    // Quits (the game saves), `awaySeconds` pass, and the game starts again from its save.
+    void Restart(double awaySeconds);
+    // The random numbers continue from `seed`, and a later restart starts from it.
+    void Reseed(std::uint64_t seed);
     // Ends the game as a player quitting does (the save cycle stores it).
     void Quit();
 
-    Scene& scene() { return scene_; }
+    std::int64_t frames() const { return frames_; }
+    // Played since the start, across restarts (away times not counted).
+    double GameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
+    bool ClockMoves() const { return manualClock_ != nullptr; }
+    Scene& scene() { return *scene_; }
     const SaleTally& sales() const { return *sales_; }
 
 private:
+    void Start(std::uint64_t seed);
+    void Frame();
+    // Away times move a clock that moves with game time; the machine's clock moves itself.
+    void AdvanceClock(double seconds);
+
     SimOptions options_;
+    float frameTime_;
     Services previous_;
+    std::uint64_t seed_;  // of the next restart too
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
-    Scene scene_;
+    ManualClock* manualClock_ = nullptr;
+    std::unique_ptr<Scene> scene_;
     SaleTally* sales_ = nullptr;
+    std::function<void()> observer_;
     std::int64_t totalFrames_ = 0;
+    std::int64_t frames_ = 0;
+    bool backPending_ = false;
 };
 
 }  // namespace tw

@@ -8,10 +8,11 @@
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
 #include "SimReport.h"
 #include "SimSession.h"
-#include "platform/core/DataError.h"
-#include "platform/services/SaveStoreError.h"
+#include "StateDump.h"
 
 namespace {
 
@@ -46,9 +47,26 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
         ->type_name("S");
 }
 
-int Run(const tw::SimOptions& options) {
-    const auto started = std::chrono::steady_clock::now();
-    tw::SimSession session(options);
+// What the program does besides playing: the script it plays and the files it writes.
+struct Outputs {
+    std::string script;
+    std::string dump;
+};
+
+void DescribeOutputs(CLI::App& app, Outputs& outputs) {
+    app.add_option("--script", outputs.script,
+                   "Play the timed actions of this file instead of --hours, e.g. --script "
+                   "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, "
+                   "back, away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A "
+                   "malformed line stops with its file and line before anything runs.")
+        ->type_name("FILE");
+    app.add_option("--dump", outputs.dump,
+                   "Write the state of the game at the end as JSON with sorted keys, e.g. --dump "
+                   "state.json")
+        ->type_name("FILE");
+}
+
+void Play(tw::SimSession& session) {
     tw::ProgressBar bar(stdout, session.TotalFrames());
     const bool terminal = isatty(fileno(stdout)) != 0;
     session.Run([&](std::int64_t done) {
@@ -56,6 +74,22 @@ int Run(const tw::SimOptions& options) {
     });
     if (terminal) bar.Finish();
     session.Quit();
+}
+
+int Run(tw::SimOptions options, const Outputs& outputs) {
+    std::vector<tw::ScriptAction> script;
+    if (!outputs.script.empty()) {
+        script = tw::ScriptReader::ReadFile(outputs.script);
+        options.manualClock = true;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    tw::SimSession session(options);
+    if (outputs.script.empty()) {
+        Play(session);
+    } else if (!tw::ScriptRunner(session, outputs.script, std::cerr).Run(script)) {
+        session.Quit();
+    }
+    if (!outputs.dump.empty()) tw::StateDump::Write(session, outputs.dump);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
     return 0;
@@ -68,6 +102,8 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", tw::GameVersion());
     tw::SimOptions options;
     Describe(app, options);
+    Outputs outputs;
+    DescribeOutputs(app, outputs);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -76,10 +112,11 @@ int main(int argc, char** argv) {
         return kBadOptions;
     }
     try {
-        return Run(options);
-    } catch (const tw::DataError& e) {
+        return Run(options, outputs);
+    } catch (const tw::ScriptError& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
-    } catch (const tw::SaveStoreError& e) {
+        return kBadOptions;
+    } catch (const std::runtime_error& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
     }
     return kFailed;
