@@ -16,6 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/QuitSignals.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 
@@ -91,10 +92,7 @@ int ClientApp::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedFrames = options_.frames > 0;
     for (int frame = 0; !fixedFrames || frame < options_.frames; ++frame) {
-        if (!PollEvents()) {
-            game_.scene().NotifyQuit();
-            return 0;
-        }
+        if (!PollEvents()) return Quit();
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = Seconds(now - last);
         last = now;
@@ -126,8 +124,20 @@ int ClientApp::Run() {
         }
     }
     PrintTiming();
+    return Quit();
+}
+
+// The quit save runs; if it failed after its retries, say so and exit 1, and
+// pass on what the player was not shown.
+int ClientApp::Quit() {
     game_.scene().NotifyQuit();
-    return 0;
+    while (std::optional<std::string> notice = game_.notices().Take())
+        std::fprintf(stderr, "torqueworks: %s\n", notice->c_str());
+    if (!game_.LastSaveFailed()) return 0;
+    std::fprintf(stderr,
+                 "torqueworks: the last save failed: the game since the last stored save is "
+                 "lost\n");
+    return 1;
 }
 
 bool ClientApp::PollEvents() {
@@ -135,6 +145,7 @@ bool ClientApp::PollEvents() {
     InputState& input = game_.scene().input();
     const float ratio = window_.pixelRatio();
     const Vec2 drawable(window_.drawableSize());
+    if (QuitSignals::Received() != 0) return false;
     while (SDL_PollEvent(&event)) {
         imgui_.ProcessEvent(event);
         if (event.type == SDL_QUIT) return false;

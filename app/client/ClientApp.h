@@ -48,6 +48,7 @@ private:
     };
     // False once the player closed the window.
     bool PollEvents();
+    int Quit();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     int StepsDue(double elapsed);

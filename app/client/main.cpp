@@ -3,10 +3,13 @@
 
 #include "ClientApp.h"
 #include "CommandLine.h"
+#include "platform/services/QuitSignals.h"
 
 int main(int argc, char** argv) {
     tw::ClientOptions options;
     if (const auto exitCode = tw::ParseCommandLine(argc, argv, options)) return *exitCode;
+    // Before the window library, which then keeps its hands off these signals.
+    tw::QuitSignals::Install();
     try {
         tw::ClientApp app(options);
         return app.Run();

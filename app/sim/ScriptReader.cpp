@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <sstream>
+
+#include "platform/core/Random.h"
 
 namespace tw {
 
@@ -61,18 +62,6 @@ std::optional<double> ParseDuration(const std::string& word) {
     else if (!unit.empty() && unit != "s")
         return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<std::uint64_t> ParseSeed(const std::string& word) {
-    if (word.empty() || word.size() > 20) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : word) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
     return value;
 }
 
@@ -133,7 +122,7 @@ private:
         if (type == 'n') {
             action.target = word;
         } else if (type == 's') {
-            const std::optional<std::uint64_t> seed = ParseSeed(word);
+            const std::optional<std::uint64_t> seed = Random::ParseSeed(word);
             if (!seed) Fail("bad seed \"" + word + "\" (a whole number from 0)");
             action.seed = *seed;
         } else {

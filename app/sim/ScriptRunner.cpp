@@ -4,6 +4,7 @@
 
 #include "SimSession.h"
 #include "StateDump.h"
+#include "platform/services/QuitSignals.h"
 
 namespace tw {
 
@@ -14,6 +15,7 @@ ScriptRunner::ScriptRunner(SimSession& session, std::string fileName, std::ostre
 
 bool ScriptRunner::Run(const std::vector<ScriptAction>& actions) {
     for (const ScriptAction& action : actions) {
+        if (QuitSignals::Received() != 0) return false;
         if (action.at >= 0.0) session_.Advance(action.at - session_.GameSeconds());
         if (action.kind == Kind::Quit) {
             session_.Quit();

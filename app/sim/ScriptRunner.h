@@ -17,7 +17,8 @@ class ScriptRunner {
 public:
     ScriptRunner(SimSession& session, std::string fileName, std::ostream& report);
 
-    // Runs every action; true when the script ended with quit (the game has saved).
+    // Runs every action, or up to a quit signal; true when the script ended with
+    // quit (the game has saved).
     bool Run(const std::vector<ScriptAction>& actions);
     int unanswered() const { return unanswered_; }
 

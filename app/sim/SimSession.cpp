@@ -7,12 +7,14 @@
 #include "platform/input/InputState.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
+#include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
+#include "state/Save_Load.h"
 
 namespace tw {
 
@@ -46,6 +48,7 @@ SimSession::SimSession(const SimOptions& options)
     services = Services{};
     services.store = store_.get();
     services.clock = clock_.get();
+    services.notices = &notices_;
     Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
     totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
@@ -66,18 +69,20 @@ void SimSession::Start(std::uint64_t seed) {
     driver.AddComponent<WorkerSupply>().target = options_.workers;
 }
 
-void SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
+std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
     for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
         Frame();
         if (frame % step == 0 || frame == totalFrames_) progress(frame);
+        if (QuitSignals::Received() != 0) return frame;
     }
+    return totalFrames_;
 }
 
 void SimSession::Advance(double seconds) {
     const std::int64_t target =
         frames_ + std::max<std::int64_t>(std::llround(seconds * options_.framesPerSecond), 0);
-    while (frames_ < target) Frame();
+    while (frames_ < target && QuitSignals::Received() == 0) Frame();
 }
 
 void SimSession::Frame() {
@@ -120,5 +125,15 @@ void SimSession::Reseed(std::uint64_t seed) {
 }
 
 void SimSession::Quit() { scene_->NotifyQuit(); }
+
+bool SimSession::LastSaveFailed() const {
+    const Save_Load* saveLoad = Save_Load::Instance();
+    return saveLoad != nullptr && saveLoad->LastSaveFailed();
+}
+
+PlayerNotices& SimSession::notices() {
+    notices_.CollectFrom(store_.get());
+    return notices_;
+}
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 
 #include "SimOptions.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 
 namespace tw {
@@ -29,9 +30,11 @@ public:
 
     // Frames of the --hours the options ask for.
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Runs TotalFrames, calling `progress` with the frames done now and then.
-    void Run(const std::function<void(std::int64_t done)>& progress);
-    // Runs the frames of `seconds` more game time (whole frames, no drift).
+    // Runs TotalFrames, calling `progress` with the frames done now and then;
+    // stops early at a quit signal (QuitSignals). Returns the frames run.
+    std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
+    // Runs the frames of `seconds` more game time (whole frames, no drift);
+    // stops early at a quit signal.
     void Advance(double seconds);
     // Called after every frame (reports sample here).
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -45,6 +48,10 @@ public:
     void Reseed(std::uint64_t seed);
     // Ends the game as a player quitting does (the save cycle stores it).
     void Quit();
+    // The last save tried did not reach the store.
+    bool LastSaveFailed() const;
+    // What the game had to tell the player (the store's notices included).
+    PlayerNotices& notices();
 
     std::int64_t frames() const { return frames_; }
     // Played since the start, across restarts (away times not counted).
@@ -63,6 +70,7 @@ private:
     float frameTime_;
     Services previous_;
     std::uint64_t seed_;  // of the next restart too
+    PlayerNotices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     ManualClock* manualClock_ = nullptr;

@@ -80,6 +80,16 @@ TEST(SceneLayoutReaderTest, NamesFileAndFieldOfEveryFault) {
              j["boundsMax"] = {-30, 0};
          },
          "boundsMax"},
+        {"nav.json", [](auto& j) { j["agentRadius"] = -0.3; }, "agentRadius"},
+        {"nav.json", [](auto& j) { j["cellSize"] = 0.001; }, "cellSize"},
+        {"nav.json",
+         [](auto& j) {
+             j["boundsMax"] = {1e30, 1e30};
+         },
+         "cellSize"},
+        {"nav.json", [](auto& j) { j["walkable"][0]["halfExtents"][2] = -1; },
+         "walkable[0].halfExtents[2]"},
+        {"points.json", [](auto& j) { j["exitsPoint"][0] = 1e39; }, "exitsPoint[0]"},
         {"templates.json", [](auto& j) { j["carBody"].erase("speedRotate"); },
          "carBody.speedRotate"},
     };
