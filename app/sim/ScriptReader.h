@@ -4,8 +4,8 @@
 //   [@TIME] ACTION ARGUMENTS
 //
 //   wait DURATION        let game time pass
-//   tap NAME             tap the building of that object name ("Producer_0", "Office")
-//   press NAME           press the button of that object name
+//   tap NAME             tap a building (F_Producer_0, F_Office, Parking_Sign, ...)
+//   press NAME           press a shown button by name (button_close, panel_Office/button_close)
 //   hold NAME DURATION   hold the button down, then let it go
 //   back                 the back key
 //   away DURATION        the game goes to the background and comes back after that time

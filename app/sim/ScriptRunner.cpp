@@ -5,13 +5,14 @@
 #include "SimSession.h"
 #include "StateDump.h"
 #include "platform/services/QuitSignals.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
 using Kind = ScriptAction::Kind;
 
 ScriptRunner::ScriptRunner(SimSession& session, std::string fileName, std::ostream& report)
-    : session_(session), interface_(session), fileName_(std::move(fileName)), report_(report) {}
+    : session_(session), fileName_(std::move(fileName)), report_(report) {}
 
 bool ScriptRunner::Run(const std::vector<ScriptAction>& actions) {
     for (const ScriptAction& action : actions) {
@@ -32,16 +33,16 @@ void ScriptRunner::Do(const ScriptAction& action) {
             session_.Advance(action.seconds);
             break;
         case Kind::Tap:
-            Note(action, interface_.Tap(action.target));
+            Note(action, session_.commands().Tap(action.target));
             break;
         case Kind::Press:
-            Note(action, interface_.Press(action.target));
+            Note(action, session_.commands().Press(action.target));
             break;
         case Kind::Hold:
-            Note(action, interface_.Hold(action.target, action.seconds));
+            Note(action, session_.commands().Hold(action.target, action.seconds));
             break;
         case Kind::Back:
-            interface_.Back();
+            Note(action, session_.commands().Back());
             break;
         case Kind::Away:
             session_.Pause(action.seconds);
@@ -60,11 +61,10 @@ void ScriptRunner::Do(const ScriptAction& action) {
     }
 }
 
-void ScriptRunner::Note(const ScriptAction& action, CommandResult result) {
-    if (result == CommandResult::Done) return;
+void ScriptRunner::Note(const ScriptAction& action, const UiCommandResult& result) {
+    if (result.ok) return;
     ++unanswered_;
-    report_ << fileName_ << ":" << action.line << ": " << action.target << ": "
-            << SimInterface::Explain(result) << "\n";
+    report_ << fileName_ << ":" << action.line << ": " << result.text << "\n";
 }
 
 }  // namespace tw

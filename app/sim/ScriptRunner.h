@@ -1,17 +1,19 @@
 #pragma once
-// Plays a read script on a session, action by action. Commands that change
-// nothing (a button not interactable, a name not shown) are reported on
-// `report` with the script's file and line, and counted; the script goes on.
+// Plays a read script on a session, action by action; taps, presses, holds and
+// the back key go through the interface commands, as a player's would.
+// Commands that change nothing (a button not interactable or covered, a name
+// not shown) are reported on `report` with the script's file and line, and
+// counted; the script goes on.
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "ScriptAction.h"
-#include "SimInterface.h"
 
 namespace tw {
 
 class SimSession;
+struct UiCommandResult;
 
 class ScriptRunner {
 public:
@@ -24,10 +26,9 @@ public:
 
 private:
     void Do(const ScriptAction& action);
-    void Note(const ScriptAction& action, CommandResult result);
+    void Note(const ScriptAction& action, const UiCommandResult& result);
 
     SimSession& session_;
-    SimInterface interface_;
     std::string fileName_;
     std::ostream& report_;
     int unanswered_ = 0;

@@ -15,6 +15,7 @@
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
 #include "state/Save_Load.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -49,6 +50,7 @@ SimSession::SimSession(const SimOptions& options)
     services.store = store_.get();
     services.clock = clock_.get();
     services.notices = &notices_;
+    services.localization = &localization_;
     Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
     totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
@@ -67,6 +69,8 @@ void SimSession::Start(std::uint64_t seed) {
     sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();
     scene_->Step(frameTime_);  // starts everything; a kept game loads here
     driver.AddComponent<WorkerSupply>().target = options_.workers;
+    commands_ = std::make_unique<UiCommands>(*scene_, frameTime_);
+    commands_->SetFrameStep([this] { Frame(); });
 }
 
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
@@ -86,10 +90,8 @@ void SimSession::Advance(double seconds) {
 }
 
 void SimSession::Frame() {
-    InputState& input = scene_->input();
-    input.backKey = std::exchange(backPending_, false);
     scene_->Step(frameTime_);
-    input.EndFrame();
+    scene_->input().EndFrame();
     ++frames_;
     if (manualClock_ != nullptr && frames_ % options_.framesPerSecond == 0)
         manualClock_->Advance(1);
@@ -110,6 +112,7 @@ void SimSession::Restart(double awaySeconds) {
     const std::int64_t sold = sales_->sold, complete = sales_->complete;
     const double value = sales_->value;
     scene_->NotifyQuit();
+    commands_.reset();
     scene_->TearDown();
     scene_.reset();
     AdvanceClock(awaySeconds);

@@ -11,6 +11,7 @@
 
 #include "SimOptions.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Localization.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 
@@ -20,6 +21,7 @@ class DeviceClock;
 class ManualClock;
 class SaleTally;
 class SaveStore;
+class UiCommands;
 
 class SimSession {
 public:
@@ -38,8 +40,9 @@ public:
     void Advance(double seconds);
     // Called after every frame (reports sample here).
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
-    // The back key goes down on the next frame.
-    void PressBack() { backPending_ = true; }
+    // The interface commands of the running scene (rebuilt by a restart); their
+    // frames are the session's frames.
+    UiCommands& commands() { return *commands_; }
     // The game is sent away for `awaySeconds` and comes back (needs a moving clock).
     void Pause(double awaySeconds);
     // Quits (the game saves), `awaySeconds` pass, and the game starts again from its save.
@@ -71,15 +74,16 @@ private:
     Services previous_;
     std::uint64_t seed_;  // of the next restart too
     PlayerNotices notices_;
+    Localization localization_;  // the reference language: dumps read the same everywhere
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     ManualClock* manualClock_ = nullptr;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<UiCommands> commands_;
     SaleTally* sales_ = nullptr;
     std::function<void()> observer_;
     std::int64_t totalFrames_ = 0;
     std::int64_t frames_ = 0;
-    bool backPending_ = false;
 };
 
 }  // namespace tw

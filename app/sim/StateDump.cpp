@@ -17,6 +17,7 @@
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -161,6 +162,7 @@ json StateDump::Build(SimSession& session) {
     if (const F_Office* office = F_Office::Instance(); office != nullptr)
         dump["producersBuilt"] = office->buildedProducersInt;
     dump["parking"] = Parking();
+    dump["interface"] = nlohmann::json::parse(session.commands().Dump());
     if (const D_Con* record = D_Con::Instance(); record != nullptr) {
         dump["boosts"] = Boosts(record->data);
         dump["tutorial"] = Tutorial(record->data);
