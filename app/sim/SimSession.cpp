@@ -9,6 +9,7 @@
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
@@ -51,6 +52,9 @@ SimSession::SimSession(const SimOptions& options)
     services.clock = clock_.get();
     services.notices = &notices_;
     services.localization = &localization_;
+    builder_ = std::make_unique<MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    video_ = std::make_unique<StandInRewardedVideo>(builder_->boosts().Video(options.seed));
+    services.rewardedVideo = video_.get();
     Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
     totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
@@ -63,7 +67,7 @@ SimSession::~SimSession() {
 
 void SimSession::Start(std::uint64_t seed) {
     scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", seed});
-    MainSceneBuilder::FromData(DataDir()).Build(*scene_);
+    builder_->Build(*scene_);
     GameObject& driver = scene_->CreateObject("Simulation");
     sales_ = &driver.AddComponent<SaleTally>();
     sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();

@@ -21,6 +21,8 @@ class DeviceClock;
 class ManualClock;
 class SaleTally;
 class SaveStore;
+class MainSceneBuilder;
+class StandInRewardedVideo;
 class UiCommands;
 
 class SimSession {
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     ManualClock* manualClock_ = nullptr;
+    std::unique_ptr<MainSceneBuilder> builder_;  // the data, read once for every restart
+    std::unique_ptr<StandInRewardedVideo> video_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<UiCommands> commands_;
     SaleTally* sales_ = nullptr;

@@ -42,7 +42,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         ClipLibrary::LoadFolder(dataFolder + "/anim"),
         TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
         InterfaceLayouts::Load(dataFolder),
-        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
+        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
+        BoostSettings::Load(dataFolder + "/boosts.json"));
 }
 
 // What one build hands from a step to the next.
@@ -60,7 +61,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
-            BoostsBuilder::Build(scene);
+            BoostsBuilder::Build(scene, boosts_);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);
