@@ -1,10 +1,12 @@
 #include "SimSession.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "factory/CarProd_Seller.h"
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
+#include "platform/services/Localization.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
@@ -51,13 +53,16 @@ SimSession::SimSession(const SimOptions& options)
     services.store = store_.get();
     services.clock = clock_.get();
     services.notices = &notices_;
-    services.localization = &localization_;
+    localization_ = std::make_unique<Localization>();
+    services.localization = localization_.get();
     builder_ = std::make_unique<MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
     video_ = std::make_unique<StandInRewardedVideo>(builder_->boosts().Video(options.seed));
     services.rewardedVideo = video_.get();
     Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
-    totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
+    const bool onlyCommands = !options.commands.empty() && !options.hoursGiven;
+    totalFrames_ =
+        onlyCommands ? 0 : std::llround(options.hours * 3600.0 * options.framesPerSecond);
 }
 
 SimSession::~SimSession() {
@@ -77,14 +82,26 @@ void SimSession::Start(std::uint64_t seed) {
     commands_->SetFrameStep([this] { Frame(); });
 }
 
+bool SimSession::RunCommands(std::ostream& out) {
+    bool ok = true;
+    for (const UiCommand& command : options_.commands) {
+        const UiCommandResult result = commands_->Run(command);
+        out << result.text << "\n";
+        ok = ok && result.ok;
+        if (QuitSignals::Received() != 0) break;
+    }
+    out.flush();
+    return ok;
+}
+
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
-    for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
+    while (frames_ < totalFrames_) {
         Frame();
-        if (frame % step == 0 || frame == totalFrames_) progress(frame);
-        if (QuitSignals::Received() != 0) return frame;
+        if (frames_ % step == 0 || frames_ == totalFrames_) progress(frames_);
+        if (QuitSignals::Received() != 0) break;
     }
-    return totalFrames_;
+    return frames_;
 }
 
 void SimSession::Advance(double seconds) {

@@ -2,22 +2,24 @@
 // One headless game: installs the services (the SQLite store of the save
 // folder, or a store in memory; the machine's clock, or one that moves with
 // game time), builds MainScene, applies the preset and keeps the wanted number
-// of workers, then runs frames of fixed length. A restart quits the scene and
-// builds it again from the same store, as a player relaunching the game; the
-// bodies sold are counted across restarts.
+// of workers, plays the interface commands, then runs frames of fixed length.
+// The game shows English texts, as the desktop game first does. A restart
+// quits the scene and builds it again from the same store, as a player
+// relaunching the game; the bodies sold are counted across restarts.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 
 #include "SimOptions.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/Localization.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 
 namespace tw {
 
 class DeviceClock;
+class Localization;
 class ManualClock;
 class SaleTally;
 class SaveStore;
@@ -34,7 +36,10 @@ public:
 
     // Frames of the --hours the options ask for.
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Runs TotalFrames, calling `progress` with the frames done now and then;
+    // Plays the options' interface commands, writing each result on a line of
+    // `out` (a dump as its JSON). Returns false when one could not be done.
+    bool RunCommands(std::ostream& out);
+    // Runs up to TotalFrames, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
     // Runs the frames of `seconds` more game time (whole frames, no drift);
@@ -76,7 +81,7 @@ private:
     Services previous_;
     std::uint64_t seed_;  // of the next restart too
     PlayerNotices notices_;
-    Localization localization_;  // the reference language: dumps read the same everywhere
+    std::unique_ptr<Localization> localization_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     ManualClock* manualClock_ = nullptr;

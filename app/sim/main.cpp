@@ -7,12 +7,14 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
 #include "SimReport.h"
+#include "SimScript.h"
 #include "SimSession.h"
 #include "StateDump.h"
 #include "platform/core/Random.h"
@@ -47,6 +49,27 @@ std::string CheckSeed(const std::string& text) {
                                        : "expected a whole number from 0 to 18446744073709551615";
 }
 
+struct Script {
+    std::vector<std::string> lines;  // --do
+    std::string file;                // --commands
+};
+
+void DescribeCommands(CLI::App& app, Script& script) {
+    app.add_option("--do", script.lines,
+                   "Play one interface command, as a player would, before the run goes on; "
+                   "repeat it for more, they play in order. Each result is printed on a line "
+                   "(a command that cannot be done, such as a press of a disabled button, "
+                   "changes nothing and says so). Without --hours the run ends after the last "
+                   "command. The commands:\n" +
+                       std::string(tw::UiCommand::Usage()))
+        ->type_name("CMD");
+    app.add_option("--commands", script.file,
+                   "Play the commands of this file (one a line, '#' starts a comment) after "
+                   "those of --do; '-' reads them from the standard input. Every line is checked "
+                   "before the game starts: a bad one stops the program with exit code 2")
+        ->type_name("FILE");
+}
+
 void Describe(CLI::App& app, tw::SimOptions& options) {
     app.add_option("--save-dir", options.saveDir,
                    "Keep the game in this folder: load its save at the start and save as the "
@@ -79,18 +102,6 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
         ->check(CheckSeed);
 }
 
-// What the game would have shown the player goes to the error output.
-int TellAndExit(tw::SimSession& session) {
-    while (std::optional<std::string> notice = session.notices().Take())
-        std::cerr << "torqueworks-sim: " << *notice << "\n";
-    if (session.LastSaveFailed()) {
-        std::cerr << "torqueworks-sim: the last save failed: the game since the last stored save "
-                     "is lost\n";
-        return kFailed;
-    }
-    return 0;
-}
-
 // What the program does besides playing: the script it plays and the files it writes.
 struct Outputs {
     std::string script;
@@ -108,6 +119,18 @@ void DescribeOutputs(CLI::App& app, Outputs& outputs) {
                    "Write the state of the game at the end as JSON with sorted keys, e.g. --dump "
                    "state.json")
         ->type_name("FILE");
+}
+
+// What the game would have shown the player goes to the error output.
+int TellAndExit(tw::SimSession& session) {
+    while (std::optional<std::string> notice = session.notices().Take())
+        std::cerr << "torqueworks-sim: " << *notice << "\n";
+    if (session.LastSaveFailed()) {
+        std::cerr << "torqueworks-sim: the last save failed: the game since the last stored save "
+                     "is lost\n";
+        return kFailed;
+    }
+    return 0;
 }
 
 void Play(tw::SimSession& session) {
@@ -128,6 +151,7 @@ int Run(tw::SimOptions options, const Outputs& outputs) {
     }
     const auto started = std::chrono::steady_clock::now();
     tw::SimSession session(options);
+    session.RunCommands(std::cout);
     if (outputs.script.empty()) {
         Play(session);
     } else if (!tw::ScriptRunner(session, outputs.script, std::cerr).Run(script)) {
@@ -146,13 +170,20 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", tw::GameVersion());
     tw::SimOptions options;
     Describe(app, options);
+    Script script;
+    DescribeCommands(app, script);
     Outputs outputs;
     DescribeOutputs(app, outputs);
     try {
         app.parse(argc, argv);
+        options.hoursGiven = app.count("--hours") > 0;
+        options.commands = tw::SimScript::Read(script.lines, script.file);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
+        return kBadOptions;
+    } catch (const tw::UiCommandError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the commands.\n";
         return kBadOptions;
     }
     tw::QuitSignals::Install();
