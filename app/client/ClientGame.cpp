@@ -1,6 +1,7 @@
 #include "ClientGame.h"
 
 #include <cstdint>
+#include <iostream>
 
 #include "input/TouchCamera.h"
 #include "platform/core/Paths.h"
@@ -19,7 +20,7 @@
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
-#include "ui/UI_Windows.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -34,11 +35,11 @@ ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
     : previous_(Services::Get()),
       seed_(options.seed),
       presetPending_(options.fullPreset || options.workers > 0 || options.overview ||
-                     !options.openPanel.empty()),
+                     !options.commands.empty()),
       fullPreset_(options.fullPreset),
       workers_(options.workers),
       overview_(options.overview),
-      openPanel_(options.openPanel) {
+      commands_(options.commands) {
     InstallServices(options);
     RegisterScenes(screenSize);
     scene_ = loader_.LoadScene(LoadingSceneBuilder::kSceneName);
@@ -102,8 +103,8 @@ void ClientGame::Step(float deltaTime) {
         if (workers_ > 0)
             scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
         if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();
-        if (UI_Windows* windows = UI_Windows::Instance(); windows != nullptr && !openPanel_.empty())
-            windows->OpenByName(openPanel_);
+        UiCommands commands(*scene_, deltaTime);
+        for (const std::string& line : commands_) std::cout << commands.Run(line).text << "\n";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -25,9 +26,10 @@ struct ClientOptions {
     // chooses: all on a graphics card, on software GL what ScenePixelBudget allows.
     float renderScale = 0.0f;
     bool devOverlay = false;
-    std::string openPanel;  // a panel of the window manager opened at the start
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
     std::uint64_t seed = 1;
+    // Interface commands played once MainScene has started (checked when read).
+    std::vector<std::string> commands;
 };
 
 }  // namespace tw
