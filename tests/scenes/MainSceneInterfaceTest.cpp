@@ -5,6 +5,8 @@
 #include "MainSceneUiFixture.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/UiButton.h"
+#include "boosts/UI_Panel_Reward.h"
+#include "state/DataBase.h"
 #include "ui/UI_Hud.h"
 
 namespace tw {
@@ -139,6 +141,24 @@ TEST_F(MainSceneInterfaceTest, TheBackKeyLeavesTheRewardPanelAlone) {
     EXPECT_EQ(ui.ShownPanels(), "panel_Parking panel_Reward");
     EXPECT_EQ(windows().openedPanel_2_IDX, 1);
     EXPECT_EQ(windows().openedPanelIDX, 1);
+}
+
+// Its claim button is the reward panel's only way out, and it pays once.
+TEST_F(MainSceneInterfaceTest, TheRewardPanelClosesByItsClaimAlone) {
+    UI_Panel_Reward& reward = *UI_Panel_Reward::Instance();
+    DataBase& db = *DataBase::Instance();
+    reward.AddReward("investor", 250.0);
+    reward.Open();
+    EXPECT_EQ(windows().openedPanel_2_IDX, 1);
+    EXPECT_FALSE(Shown("panel_Reward")["buttons"].contains("button_close"));
+    const double before = db.money;
+    EXPECT_TRUE(ui.Press("button_claim").ok);
+    EXPECT_DOUBLE_EQ(db.money, before + 250.0);
+    ui.Wait(0.6);
+    EXPECT_EQ(ui.ShownPanels(), "no panel");
+    EXPECT_EQ(windows().openedPanel_2_IDX, -1);
+    EXPECT_FALSE(ui.Press("button_claim").ok) << "hidden with its reward paid";
+    EXPECT_DOUBLE_EQ(db.money, before + 250.0);
 }
 
 // The statistics card's producer button closes the statistics panel and opens the
