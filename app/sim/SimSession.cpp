@@ -61,7 +61,8 @@ std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progr
     for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
         scene_.Step(options_.frameTime);
         if (frame % step == 0 || frame == totalFrames_) progress(frame);
-        if (QuitSignals::Received() != 0) return frame;
+        if (options_.soak) soak_.Watch(scene_);
+        if (QuitSignals::Received() != 0 || soak_.failure()) return frame;
     }
     return totalFrames_;
 }

@@ -2,12 +2,14 @@
 // One headless game: installs the services (the SQLite store of the save
 // folder, or a store in memory; the machine's clock for a kept folder, a
 // fixed clock otherwise), builds MainScene, applies the preset and keeps the
-// wanted number of workers, then runs frames of fixed length.
+// wanted number of workers, then runs frames of fixed length (watched by
+// SimSoak when asked; a broken invariant ends the run).
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "SimOptions.h"
+#include "SimSoak.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
@@ -37,6 +39,7 @@ public:
     PlayerNotices& notices();
 
     Scene& scene() { return scene_; }
+    const SimSoak& soak() const { return soak_; }
     const SaleTally& sales() const { return *sales_; }
 
 private:
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<DeviceClock> clock_;
     Scene scene_;
     SaleTally* sales_ = nullptr;
+    SimSoak soak_;
     std::int64_t totalFrames_ = 0;
 };
 
