@@ -9,8 +9,8 @@
 #include "input/DragDetector.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
+#include "scenes/BoostsBuilder.h"
 #include "scenes/HallBuilder.h"
-#include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
@@ -18,7 +18,6 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
-#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -42,7 +41,7 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         EconomyTables::Load(dataFolder + "/economy.json"), ParkingLayoutReader::Load(dataFolder),
         ClipLibrary::LoadFolder(dataFolder + "/anim"),
         TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
-        UiLayoutReader::Load(dataFolder + "/ui/hud.json"),
+        InterfaceLayouts::Load(dataFolder),
         std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
 }
 
@@ -61,6 +60,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
+            BoostsBuilder::Build(scene);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);
@@ -92,7 +92,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
-        [this](Scene& scene) { HudBuilder(scene, hud_).Build(); },
+        [this](Scene& scene) { InterfaceBuilder(scene, interface_).Build(); },
     };
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "boosts/Ads_Controller.h"
+#include "factory/F_Office.h"
+#include "factory/F_Producer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/services/Application.h"
@@ -15,6 +17,7 @@
 #include "state/PackedDateTime.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UI_Panel_Welcome.h"
 
 namespace tw {
 
@@ -314,8 +317,36 @@ std::int64_t Save_Load::SecondsSinceLaunch() const {
     return clock != nullptr ? clock->NowUtcSeconds() - launchUtcSeconds_ : 0;
 }
 
-// Filled from the built producers' car values by the offline-income panel.
-double Save_Load::AwayIncomePerSecond() const { return 0.0; }
+double Save_Load::AwayIncomePerSecond() const {
+    const DataBase* db = database.Get();
+    const F_Office* office = F_Office::Instance();
+    if (db == nullptr || office == nullptr) return 0.0;
+    const int built = std::min(office->buildedProducersInt, static_cast<int>(db->producers.size()));
+    double sum = 0.0;
+    for (int p = 0; p < built; ++p) {
+        const F_Producer* producer = db->producers[static_cast<std::size_t>(p)].Get();
+        if (producer == nullptr) continue;
+        const float step = producer->processing + 5.0f;
+        sum += producer->totalCarValue / static_cast<double>(step);
+    }
+    return sum;
+}
+
+bool Save_Load::ClaimOfflineIncome(double factor) {
+    DataBase* db = database.Get();
+    if (db == nullptr || !OfflineIncomeClaimable()) return false;
+    offlineIncomeClaimed_ = true;
+    db->AddMoney(factor * offlineIncome);
+    return true;
+}
+
+void Save_Load::SaveSoon() {
+    if (isSaving) {
+        savePending_ = true;
+        return;
+    }
+    SaveAllData_New();
+}
 
 Routine Save_Load::PeriodicSave() {
     for (;;) {
@@ -345,11 +376,17 @@ Routine Save_Load::RetrySave() {
 Routine Save_Load::Blocking() {
     co_await Wait(kSaveBlock);
     isSaving = false;
+    if (savePending_) {
+        savePending_ = false;
+        Invoke(0.0f, [this] { SaveAllData_New(); });
+    }
 }
 
 Routine Save_Load::OfflineIncome() {
     co_await Wait(0.5f);
     offlineIncome = AwayIncomePerSecond() * std::min(secondsDifference, kOfflineCapSeconds);
+    offlineIncomeClaimed_ = false;
+    if (UI_Panel_Welcome* welcome = UI_Panel_Welcome::Instance()) welcome->Open();
 }
 
 }  // namespace tw

@@ -42,7 +42,8 @@ public:
     static Delegate resetDataOnPrestigeEvent;
     static Delegate resetDataOnPrestigeEvent_New;
 
-    // The six save broadcasts call the owner's handlers of the same names.
+    // The six save broadcasts call the owner's handlers of the same names; an
+    // owner whose state survives a prestige has no reset handlers.
     template <class T>
     static void SubscribeSaveHandlers(T* owner);
     // Removes every save handler of this owner.
@@ -83,6 +84,14 @@ public:
     void SaveDateTime_New();
 
     bool OfflineIncomeRunning() const { return IsRunning(offlineIncome_); }
+    // Money per second while away: each built producer earns its car value
+    // once per work step plus 5 s.
+    double AwayIncomePerSecond() const;
+    // Pays `factor` x the offline income, once per computed amount.
+    bool ClaimOfflineIncome(double factor);
+    bool OfflineIncomeClaimable() const { return !offlineIncomeClaimed_ && offlineIncome > 0.0; }
+    // Saves the record now, or as soon as the 2 s block after the last save ends.
+    void SaveSoon();
     // The last save that was attempted did not reach the store (it is tried
     // again every few seconds); a program quitting with this set has lost
     // the progress since the last stored save and says so.
@@ -105,7 +114,6 @@ private:
     void AdvanceTutorialForNewPlayer();
     bool SaveRefused() const;
     std::int64_t SecondsSinceLaunch() const;
-    double AwayIncomePerSecond() const;
 
     Routine PeriodicSave();
     Routine PlayTime();
@@ -118,6 +126,8 @@ private:
     RoutineHandle retry_;
     bool lastSaveFailed_ = false;
     std::int64_t launchUtcSeconds_ = 0;
+    bool offlineIncomeClaimed_ = false;
+    bool savePending_ = false;
 
     static Save_Load* instance_;
 };
@@ -128,8 +138,11 @@ void Save_Load::SubscribeSaveHandlers(T* owner) {
     saveAllDataEvent_New.Subscribe(owner, [owner] { owner->Save_New(); });
     loadAllDataEvent.Subscribe(owner, [owner] { owner->Load(); });
     loadAllDataEvent_New.Subscribe(owner, [owner] { owner->Load_New(); });
-    resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
-    resetDataOnPrestigeEvent_New.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige_New(); });
+    if constexpr (requires { owner->ResetSaveOnPrestige(); }) {
+        resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
+        resetDataOnPrestigeEvent_New.Subscribe(owner,
+                                               [owner] { owner->ResetSaveOnPrestige_New(); });
+    }
 }
 
 }  // namespace tw
