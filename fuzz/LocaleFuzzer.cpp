@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         params.Set("timerFormatted", "<color=#FFFFFF>");
         for (const std::string& code : tw::Localization::AvailableLanguages()) {
             localization.SetLanguage(code);
-            const tw::JsonReader table = tw::JsonReader::Load(files.Folder() + "/" + code + ".json");
+            const tw::JsonReader table =
+                tw::JsonReader::Load(files.Folder() + "/" + code + ".json");
             for (const std::string& key : table.Keys()) localization.Get(key, params);
         }
     } catch (const tw::DataError&) {

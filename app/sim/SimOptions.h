@@ -9,7 +9,7 @@ struct SimOptions {
     std::string saveDir;  // empty: a new game kept in memory only
     int workers = 0;      // bonus workers kept in the factory
     bool fullPreset = false;
-    bool soak = false;  // check the invariants of SimSoak every game minute
+    bool soak = false;   // check the invariants of SimSoak every game minute
     double hours = 1.0;  // of game time
     std::uint64_t seed = 1;
     float frameTime = 1.0f / 60.0f;

@@ -79,8 +79,8 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     PrintWorkers(out, session.scene());
     if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
         out << "soak                 " << soak.checks() << " checks, "
-            << (soak.failure() ? "FAILED" : "every invariant held") << ", longest stay in one state "
-            << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
+            << (soak.failure() ? "FAILED" : "every invariant held")
+            << ", longest stay in one state " << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
     }
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";

@@ -118,8 +118,8 @@ void SimSoak::CheckQueues(Scene& scene) {
     for (const Ref<F_Producer>& ref : db->producers) {
         if (const F_Producer* producer = ref.Get()) {
             for (std::size_t k = 0; k < producer->workersInLines.size(); ++k)
-                checkQueue(producer->workersInLines[k], producer->gameObject().name + " line " +
-                                                            std::to_string(k));
+                checkQueue(producer->workersInLines[k],
+                           producer->gameObject().name + " line " + std::to_string(k));
         }
     }
     const auto checkBooths = [&](const auto& booths) {

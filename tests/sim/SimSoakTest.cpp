@@ -1,10 +1,9 @@
-#include "SimSoak.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "SimSoak.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
 #include "state/DataBase.h"
