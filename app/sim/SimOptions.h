@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ui/UiCommand.h"
 
 namespace tw {
 
@@ -11,6 +14,9 @@ struct SimOptions {
     bool fullPreset = false;
     bool soak = false;   // check the invariants of SimSoak every game minute
     double hours = 1.0;  // of game time
+    bool hoursGiven = false;
+    // Played first, one after another; then the run goes on to `hours` if they were given.
+    std::vector<UiCommand> commands;
     std::uint64_t seed = 1;
     float frameTime = 1.0f / 60.0f;
 };

@@ -4,16 +4,19 @@
 
 #include "factory/CarProd_Seller.h"
 #include "platform/core/Paths.h"
+#include "platform/services/Localization.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
 #include "state/Save_Load.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -40,15 +43,21 @@ SimSession::SimSession(const SimOptions& options)
     services.store = store_.get();
     services.clock = clock_.get();
     services.notices = &notices_;
+    localization_ = std::make_unique<Localization>();
+    services.localization = localization_.get();
 
-    MainSceneBuilder::FromData(DataDir()).Build(scene_);
+    const MainSceneBuilder builder = MainSceneBuilder::FromData(DataDir());
+    video_ = std::make_unique<StandInRewardedVideo>(builder.boosts().Video(options.seed));
+    services.rewardedVideo = video_.get();
+    builder.Build(scene_);
     GameObject& driver = scene_.CreateObject("Simulation");
     sales_ = &driver.AddComponent<SaleTally>();
     sales_->seller = scene_.Find("CarProdSeller")->GetComponent<CarProd_Seller>();
     scene_.Step(options.frameTime);  // starts everything; a kept game loads here
     if (options.fullPreset) FullFactoryPreset::Apply();
     driver.AddComponent<WorkerSupply>().target = options.workers;
-    totalFrames_ = std::llround(options.hours * 3600.0 / options.frameTime);
+    const bool onlyCommands = !options.commands.empty() && !options.hoursGiven;
+    totalFrames_ = onlyCommands ? 0 : std::llround(options.hours * 3600.0 / options.frameTime);
 }
 
 SimSession::~SimSession() {
@@ -56,9 +65,24 @@ SimSession::~SimSession() {
     Services::Get() = previous_;
 }
 
+bool SimSession::RunCommands(std::ostream& out) {
+    const std::int64_t before = scene_.time().frameCount;
+    UiCommands commands(scene_, options_.frameTime);
+    bool ok = true;
+    for (const UiCommand& command : options_.commands) {
+        const UiCommandResult result = commands.Run(command);
+        out << result.text << "\n";
+        ok = ok && result.ok;
+        if (QuitSignals::Received() != 0) break;
+    }
+    out.flush();
+    framesDone_ = scene_.time().frameCount - before;
+    return ok;
+}
+
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
-    for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
+    for (std::int64_t frame = framesDone_ + 1; frame <= totalFrames_; ++frame) {
         scene_.Step(options_.frameTime);
         if (frame % step == 0 || frame == totalFrames_) progress(frame);
         if (options_.soak) soak_.Watch(scene_);

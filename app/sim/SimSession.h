@@ -2,11 +2,13 @@
 // One headless game: installs the services (the SQLite store of the save
 // folder, or a store in memory; the machine's clock for a kept folder, a
 // fixed clock otherwise), builds MainScene, applies the preset and keeps the
-// wanted number of workers, then runs frames of fixed length (watched by
-// SimSoak when asked; a broken invariant ends the run).
+// wanted number of workers, plays the interface commands, then runs frames of
+// fixed length (watched by SimSoak when asked; a broken invariant ends the
+// run). The game shows English texts, as the desktop game first does.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "SimOptions.h"
 #include "SimSoak.h"
@@ -17,8 +19,10 @@
 namespace tw {
 
 class DeviceClock;
+class Localization;
 class SaleTally;
 class SaveStore;
+class StandInRewardedVideo;
 
 class SimSession {
 public:
@@ -28,6 +32,9 @@ public:
     SimSession& operator=(const SimSession&) = delete;
 
     std::int64_t TotalFrames() const { return totalFrames_; }
+    // Plays the options' interface commands, writing each result on a line of
+    // `out` (a dump as its JSON). Returns false when one could not be done.
+    bool RunCommands(std::ostream& out);
     // Runs every frame, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
@@ -48,10 +55,13 @@ private:
     PlayerNotices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<Localization> localization_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     Scene scene_;
     SaleTally* sales_ = nullptr;
     SimSoak soak_;
     std::int64_t totalFrames_ = 0;
+    std::int64_t framesDone_ = 0;  // by the commands
 };
 
 }  // namespace tw

@@ -7,10 +7,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
 #include "SimReport.h"
+#include "SimScript.h"
 #include "SimSession.h"
 #include "platform/core/Random.h"
 #include "platform/services/QuitSignals.h"
@@ -42,6 +44,27 @@ std::string CheckHours(const std::string& text) {
 std::string CheckSeed(const std::string& text) {
     return tw::Random::ParseSeed(text) ? ""
                                        : "expected a whole number from 0 to 18446744073709551615";
+}
+
+struct Script {
+    std::vector<std::string> lines;  // --do
+    std::string file;                // --commands
+};
+
+void DescribeCommands(CLI::App& app, Script& script) {
+    app.add_option("--do", script.lines,
+                   "Play one interface command, as a player would, before the run goes on; "
+                   "repeat it for more, they play in order. Each result is printed on a line "
+                   "(a command that cannot be done, such as a press of a disabled button, "
+                   "changes nothing and says so). Without --hours the run ends after the last "
+                   "command. The commands:\n" +
+                       std::string(tw::UiCommand::Usage()))
+        ->type_name("CMD");
+    app.add_option("--commands", script.file,
+                   "Play the commands of this file (one a line, '#' starts a comment) after "
+                   "those of --do; '-' reads them from the standard input. Every line is checked "
+                   "before the game starts: a bad one stops the program with exit code 2")
+        ->type_name("FILE");
 }
 
 void Describe(CLI::App& app, tw::SimOptions& options) {
@@ -99,6 +122,7 @@ int TellAndExit(tw::SimSession& session) {
 int Run(const tw::SimOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     tw::SimSession session(options);
+    session.RunCommands(std::cout);
     tw::ProgressBar bar(stdout, session.TotalFrames());
     const bool terminal = isatty(fileno(stdout)) != 0;
     session.Run([&](std::int64_t done) {
@@ -118,11 +142,18 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", tw::GameVersion());
     tw::SimOptions options;
     Describe(app, options);
+    Script script;
+    DescribeCommands(app, script);
     try {
         app.parse(argc, argv);
+        options.hoursGiven = app.count("--hours") > 0;
+        options.commands = tw::SimScript::Read(script.lines, script.file);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
+        return kBadOptions;
+    } catch (const tw::UiCommandError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the commands.\n";
         return kBadOptions;
     }
     tw::QuitSignals::Install();

@@ -300,7 +300,8 @@ std::string UiCommands::Dump() {
             layer["switches"][node.object->name] = {{"isOn", toggle->isOn()},
                                                     {"interactable", toggle->IsInteractable()}};
     }
-    nlohmann::json dump = {{"layers", layers}, {"time", scene_.time().time}};
+    nlohmann::json dump = {{"layers", layers},
+                           {"time", std::round(scene_.time().time * 1000.0) / 1000.0}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {
         dump["anyFullscreenPanelOpened"] = windows->anyFullscreenPanelOpened;
         dump["openedPanelIDX"] = windows->openedPanelIDX;

@@ -65,6 +65,26 @@ TEST_F(MainSceneInterfaceTest, ATapOnEachBuildingOpensItsPanel) {
     }
 }
 
+// The building answers at once, before its panel has slid in: its look is pressed
+// and springs back to the size it had.
+TEST_F(MainSceneInterfaceTest, ATappedBuildingsLookIsPressed) {
+    Transform& look =
+        scene.Find("Producer_0")->transform().Find("Building")->gameObject().transform();
+    const Vec3 full = look.localScale();
+    ui.Tap("F_Producer_0");
+    EXPECT_LT(look.localScale().x, full.x * 0.97f);
+    EXPECT_LT(look.localScale().z, full.z * 0.97f);
+    ui.Wait(0.3);
+    EXPECT_EQ(look.localScale(), full);
+    ui.Press("button_close");
+    ui.Wait(0.6);
+    ui.Tap("F_Producer_0");
+    const Vec3 office = scene.Find("Office")->transform().localScale();
+    ui.Tap("F_Office");
+    EXPECT_EQ(scene.Find("Office")->transform().localScale(), office)
+        << "a refused tap presses nothing";
+}
+
 TEST_F(MainSceneInterfaceTest, ADragOverABuildingIsNoTap) {
     const int threshold = static_cast<int>(scene.input().screenSize.y) / 100;
     Drag("F_Producer_0", static_cast<float>(threshold) + 2.0f);
