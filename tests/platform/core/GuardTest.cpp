@@ -9,7 +9,9 @@
 namespace tw {
 namespace {
 
+constexpr int kGuardLine = __LINE__ + 1;
 bool Guarded(int index) { return OutOfRange(index < 0 || index >= 4); }
+const std::string kWhere = "GuardTest.cpp:" + std::to_string(kGuardLine);
 
 #ifndef TW_GUARDS_ABORT
 // A guard that caught a bad index says where, once, at error level; a good
@@ -25,12 +27,12 @@ TEST(Guard, ABadIndexIsLoggedOnceWithItsFileAndLine) {
     SetLogSink({});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("error index out of range at ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("GuardTest.cpp:13"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(kWhere), std::string::npos) << lines[0];
 }
 #else
 TEST(GuardDeathTest, ABadIndexStopsTheSanitizerBuildWhereItHappens) {
     EXPECT_FALSE(Guarded(0));
-    EXPECT_DEATH(Guarded(4), "index out of range at .*GuardTest.cpp:13");
+    EXPECT_DEATH(Guarded(4), "index out of range at .*" + kWhere);
 }
 #endif
 
