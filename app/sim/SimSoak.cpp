@@ -47,8 +47,8 @@ double SimSoak::TimeoutOf(CurrentState state) {
     }
 }
 
-void SimSoak::Watch(Scene& scene) {
-    const double now = scene.time().time;
+void SimSoak::Watch(Scene& scene, double gameSeconds) {
+    const double now = gameSeconds;
     if (failure_ || now - lastCheck_ < kCheckInterval) return;
     lastCheck_ = now;
     now_ = now;

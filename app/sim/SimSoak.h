@@ -24,8 +24,9 @@ public:
     // before the first press and one at the seller.
     static constexpr std::size_t kMaxBodies = 36 * 11;
 
-    // Runs the checks when a game minute has passed since the last ones.
-    void Watch(Scene& scene);
+    // Runs the checks when a game minute has passed since the last ones;
+    // `gameSeconds` counts the game played, across restarts.
+    void Watch(Scene& scene, double gameSeconds);
     const std::optional<std::string>& failure() const { return failure_; }
     std::int64_t checks() const { return checks_; }
     // The longest any worker stayed in one state, for the report.

@@ -11,9 +11,12 @@
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
 #include "SimReport.h"
 #include "SimScript.h"
 #include "SimSession.h"
+#include "StateDump.h"
 #include "platform/core/Random.h"
 #include "platform/services/QuitSignals.h"
 
@@ -103,6 +106,25 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
         ->check(CheckSeed);
 }
 
+// What the program does besides playing: the script it plays and the files it writes.
+struct Outputs {
+    std::string script;
+    std::string dump;
+};
+
+void DescribeOutputs(CLI::App& app, Outputs& outputs) {
+    app.add_option("--script", outputs.script,
+                   "Play the timed actions of this file instead of --hours, e.g. --script "
+                   "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, "
+                   "back, away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A "
+                   "malformed line stops with its file and line before anything runs.")
+        ->type_name("FILE");
+    app.add_option("--dump", outputs.dump,
+                   "Write the state of the game at the end as JSON with sorted keys, e.g. --dump "
+                   "state.json")
+        ->type_name("FILE");
+}
+
 // What the game would have shown the player goes to the error output.
 int TellAndExit(tw::SimSession& session) {
     if (const auto& failure = session.soak().failure()) {
@@ -119,10 +141,7 @@ int TellAndExit(tw::SimSession& session) {
     return 0;
 }
 
-int Run(const tw::SimOptions& options) {
-    const auto started = std::chrono::steady_clock::now();
-    tw::SimSession session(options);
-    session.RunCommands(std::cout);
+void Play(tw::SimSession& session) {
     tw::ProgressBar bar(stdout, session.TotalFrames());
     const bool terminal = isatty(fileno(stdout)) != 0;
     session.Run([&](std::int64_t done) {
@@ -130,6 +149,23 @@ int Run(const tw::SimOptions& options) {
     });
     if (terminal) bar.Finish();
     session.Quit();
+}
+
+int Run(tw::SimOptions options, const Outputs& outputs) {
+    std::vector<tw::ScriptAction> script;
+    if (!outputs.script.empty()) {
+        script = tw::ScriptReader::ReadFile(outputs.script);
+        options.manualClock = true;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    tw::SimSession session(options);
+    session.RunCommands(std::cout);
+    if (outputs.script.empty()) {
+        Play(session);
+    } else if (!tw::ScriptRunner(session, outputs.script, std::cerr).Run(script)) {
+        session.Quit();
+    }
+    if (!outputs.dump.empty()) tw::StateDump::Write(session, outputs.dump);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
     return TellAndExit(session);
@@ -144,6 +180,8 @@ int main(int argc, char** argv) {
     Describe(app, options);
     Script script;
     DescribeCommands(app, script);
+    Outputs outputs;
+    DescribeOutputs(app, outputs);
     try {
         app.parse(argc, argv);
         options.hoursGiven = app.count("--hours") > 0;
@@ -160,7 +198,10 @@ int main(int argc, char** argv) {
     // Data and save errors name their file and field; anything else still
     // ends with a message and exit code 1, never an abort.
     try {
-        return Run(options);
+        return Run(options, outputs);
+    } catch (const tw::ScriptError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\n";
+        return kBadOptions;
     } catch (const std::exception& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
     }

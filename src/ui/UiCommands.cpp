@@ -69,6 +69,10 @@ UiCommandResult Fail(std::string text) { return {false, std::move(text)}; }
 }  // namespace
 
 void UiCommands::Frame() {
+    if (frameStep_) {
+        frameStep_();
+        return;
+    }
     scene_.Step(frameTime_);
     scene_.input().EndFrame();
 }

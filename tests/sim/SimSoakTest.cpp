@@ -33,14 +33,14 @@ TEST(SimSoak, ABrokenBalanceIsReportedWithItsGameTime) {
         SimSoak soak;
         for (int frame = 0; frame < 30 * 60; ++frame) {
             scene.Step(1.0f / 60);
-            soak.Watch(scene);
+            soak.Watch(scene, scene.time().time);
         }
         EXPECT_FALSE(soak.failure()) << c.expected;
         db.money = c.money;
         db.gems = c.gems;
         for (int frame = 0; frame < 60 * 60; ++frame) {
             scene.Step(1.0f / 60);
-            soak.Watch(scene);
+            soak.Watch(scene, scene.time().time);
         }
         ASSERT_TRUE(soak.failure()) << c.expected;
         EXPECT_EQ(soak.failure()->substr(0, std::string(c.expected).size()), c.expected)
