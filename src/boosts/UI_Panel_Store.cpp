@@ -6,6 +6,7 @@
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "factory/FloorBoosts.h"
+#include "platform/core/Guard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
@@ -170,7 +171,8 @@ void UI_Panel_Store::CalculateMoneyPackValues() {
 bool UI_Panel_Store::BuyMoneyPack(int _packNr) {
     DataBase* db = DataBase::Instance();
     UI_Panel_Reward* reward = UI_Panel_Reward::Instance();
-    if (db == nullptr || reward == nullptr || _packNr < 0 || _packNr >= kPacks) return false;
+    if (db == nullptr || reward == nullptr || OutOfRange(_packNr < 0 || _packNr >= kPacks))
+        return false;
     const int price = prices_moneyPacks[static_cast<std::size_t>(_packNr)];
     if (db->gems < price) return false;
     CalculateMoneyPackValues();
