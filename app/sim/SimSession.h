@@ -64,6 +64,7 @@ public:
     PlayerNotices& notices();
 
     std::int64_t frames() const { return frames_; }
+    int framesPerSecond() const { return options_.framesPerSecond; }
     // Played since the start, across restarts (away times not counted).
     double GameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
     bool ClockMoves() const { return manualClock_ != nullptr; }
