@@ -130,6 +130,11 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
+    if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
+        out << "soak                 " << soak.checks() << " checks, "
+            << (soak.failure() ? "FAILED" : "every invariant held")
+            << ", longest stay in one state " << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
+    }
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";
 }
