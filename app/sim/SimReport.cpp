@@ -139,6 +139,11 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     PrintLevels(out);
     PrintOfflineIncome(out);
     out << "state hash           " << Hex(StateDump::Hash(session)) << "\n";
+    if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
+        out << "soak                 " << soak.checks() << " checks, "
+            << (soak.failure() ? "FAILED" : "every invariant held")
+            << ", longest stay in one state " << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
+    }
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";
 }

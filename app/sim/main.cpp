@@ -98,6 +98,10 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
            "parking lot at level 20 (120 places) with its booth at level 50, e.g. --preset full")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_flag("--soak", options.soak,
+                 "Check the game's invariants every game minute (balances, workers moving on, "
+                 "queues, bodies, the save reading back equal) and stop at the first broken one "
+                 "with exit code 1");
     app.add_option("--hours", options.hours,
                    "Hours of game time to run, at 60 frames a second (default 1), e.g. --hours 10")
         ->type_name("H")
@@ -163,6 +167,10 @@ std::string CheckRuns(const Outputs& outputs, const tw::SimOptions& options) {
 
 // What the game would have shown the player goes to the error output.
 int TellAndExit(tw::SimSession& session) {
+    if (const auto& failure = session.soak().failure()) {
+        std::cerr << "torqueworks-sim: soak: " << *failure << "\n";
+        return kFailed;
+    }
     while (std::optional<std::string> notice = session.notices().Take())
         std::cerr << "torqueworks-sim: " << *notice << "\n";
     if (session.LastSaveFailed()) {
