@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "boosts/UI_Panel_ExpressDeparture.h"
+#include "boosts/UI_Panel_ExpressEntrance.h"
+#include "boosts/UI_Panel_ExpressProducer.h"
+#include "boosts/UI_Panel_ExtraWorkers.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
 #include "boosts/UI_VideoButton.h"
@@ -123,6 +127,44 @@ void Store(PanelBuilder builder) {
         panel.buttons_buyBooster[at] =
             Button(ui, Numbered("elite_", u, "/button_buy"), panel, [&panel, u] { panel.Buy(u); });
     }
+}
+
+}  // namespace tw::BoostPanelsWiring
+
+namespace tw::BoostPanelsWiring {
+
+namespace {
+
+// The video and buy buttons, the price and the decline of an offer panel.
+template <class P>
+P& Offer(PanelBuilder& builder, const char* kind) {
+    P& panel = builder.template Build<P>();
+    const UiLayoutBuilder& ui = builder.ui();
+    AdOffer& offer = panel.offer;
+    offer.kind = kind;
+    offer.text_price = ui.Component<UiLabel>("text_price");
+    offer.videoCheck = VideoButton(ui, "button_AD");
+    Button(ui, "button_AD", panel, [&offer] { offer.Button_WatchAD(); });
+    offer.button_buy = Button(ui, "button_buy", panel, [&offer] { offer.Button_Buy(); });
+    Button(ui, "button_negative", panel, [&offer] { offer.Button_Negative(); });
+    return panel;
+}
+
+template <class P>
+void Express(PanelBuilder builder, const char* kind) {
+    P& panel = Offer<P>(builder, kind);
+    panel.text_bonus = Localized(builder.ui(), "text_bonus");
+}
+
+}  // namespace
+
+void Offers(const std::function<PanelBuilder(std::string_view field)>& panel) {
+    PanelBuilder workers = panel("ExtraWorkers");
+    UI_Panel_ExtraWorkers& extra = Offer<UI_Panel_ExtraWorkers>(workers, "extra_workers");
+    extra.text_workers = workers.ui().Component<UiLabel>("text_workers");
+    Express<UI_Panel_ExpressProducer>(panel("Expressproducer"), "express_producers");
+    Express<UI_Panel_ExpressEntrance>(panel("ExpressEntrance"), "express_entrance");
+    Express<UI_Panel_ExpressDeparture>(panel("ExpressDeparture"), "express_departure");
 }
 
 }  // namespace tw::BoostPanelsWiring

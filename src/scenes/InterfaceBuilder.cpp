@@ -45,10 +45,7 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Quests>("Quests");
     Bare<UI_Panel_x2AD>("x2AD");
     Bare<UI_Panel_Investor>("Investor");
-    Bare<UI_Panel_ExtraWorkers>("ExtraWorkers");
-    Bare<UI_Panel_ExpressProducer>("Expressproducer");
-    Bare<UI_Panel_ExpressEntrance>("ExpressEntrance");
-    Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
+    BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
     Bare<UI_Panel_Booster>("Booster");
     BoostPanelsWiring::Store(Panel("Store"));
     BoostPanelsWiring::Reward(Panel("Reward"));
