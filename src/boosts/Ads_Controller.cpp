@@ -9,6 +9,7 @@
 #include "boosts/UI_Hud_ADButtons.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
+#include "boosts/UI_Panel_x2AD.h"
 #include "factory/F_Transporter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
@@ -222,13 +223,25 @@ bool Ads_Controller::GrantLadder(const std::string& kind) {
     revX2Lvl = row.step;
     if (row.gems > 0) {
         if (DataBase* db = DataBase::Instance()) db->AddGems(row.gems);
+        RefreshLadderPanel(true);
         return true;
     }
     AddRevenueTime(row.hours * 3600);
     if (!RevenueBoostRunning()) StartRevenueBoost();
     if (row.step == 1 && !LadderResetRunning()) StartLadderReset();
     ad_x2_event.Invoke();
+    RefreshLadderPanel(true);
     return true;
+}
+
+void Ads_Controller::RefreshLadderPanel(bool slots) {
+    UI_Panel_x2AD* panel = UI_Panel_x2AD::Instance();
+    if (panel == nullptr || !panel->open) return;
+    if (slots) {
+        panel->SetPanel();
+    } else {
+        panel->ShowTimes();
+    }
 }
 
 void Ads_Controller::AddRevenueTime(int seconds) {
@@ -244,6 +257,7 @@ Routine Ads_Controller::RevenueBoost() {
     ad_x2_event.Invoke();
     while (timer_rev_x2_ad > 0) {
         --timer_rev_x2_ad;
+        RefreshLadderPanel(false);
         co_await Wait(1.0f);
     }
     multiplier_rev_x2_ad = 1;
@@ -253,10 +267,12 @@ Routine Ads_Controller::RevenueBoost() {
 Routine Ads_Controller::LadderReset() {
     while (timer_rev_x2_reset > 0) {
         --timer_rev_x2_reset;
+        RefreshLadderPanel(false);
         co_await Wait(1.0f);
     }
     revX2Lvl = 0;
     timer_rev_x2_reset = kLadderResetSeconds;
+    RefreshLadderPanel(true);
 }
 
 void Ads_Controller::Reward_extraWorkers(int count) {

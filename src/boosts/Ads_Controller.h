@@ -133,6 +133,8 @@ private:
     void LoadTimers(int storedBoost, int storedReset, int storedLevel);
     void DeactivateHudButton(int button);
     void CloseOffer(void (UI_Windows::*closePanel)(), int hudButton);
+    // The ladder panel, when it shows: its slots (`slots`) or only its times.
+    void RefreshLadderPanel(bool slots);
 
     Routine RewardCheck();
     Routine RevenueBoost();

@@ -6,8 +6,10 @@
 #include "boosts/UI_Panel_ExpressEntrance.h"
 #include "boosts/UI_Panel_ExpressProducer.h"
 #include "boosts/UI_Panel_ExtraWorkers.h"
+#include "boosts/UI_Panel_Investor.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
+#include "boosts/UI_Panel_x2AD.h"
 #include "boosts/UI_VideoButton.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/UiImage.h"
@@ -165,6 +167,35 @@ void Offers(const std::function<PanelBuilder(std::string_view field)>& panel) {
     Express<UI_Panel_ExpressProducer>(panel("Expressproducer"), "express_producers");
     Express<UI_Panel_ExpressEntrance>(panel("ExpressEntrance"), "express_entrance");
     Express<UI_Panel_ExpressDeparture>(panel("ExpressDeparture"), "express_departure");
+}
+
+}  // namespace tw::BoostPanelsWiring
+
+namespace tw::BoostPanelsWiring {
+
+void Investor(PanelBuilder builder) {
+    UI_Panel_Investor& panel = builder.Build<UI_Panel_Investor>();
+    const UiLayoutBuilder& ui = builder.ui();
+    panel.text_profit = ui.Component<UiLabel>("text_profit");
+    panel.videoCheck = VideoButton(ui, "button_AD");
+    Button(ui, "button_AD", panel, [&panel] { panel.Button_WatchAD(); });
+    Button(ui, "button_negative", panel, [&panel] { panel.Button_Negative(); });
+}
+
+void Ladder(PanelBuilder builder) {
+    UI_Panel_x2AD& panel = builder.Build<UI_Panel_x2AD>();
+    const UiLayoutBuilder& ui = builder.ui();
+    panel.slider_time = ui.Component<UiSlider>("slider_time");
+    panel.text_time = ui.Component<UiLabel>("text_time");
+    panel.text_x2ResetTimer = ui.Component<UiLabel>("text_x2ResetTimer");
+    for (int s = 0; s < UI_Panel_x2AD::kSlots; ++s) {
+        const std::size_t at = static_cast<std::size_t>(s);
+        const std::string copy = Numbered("slot_", s, "/");
+        panel.texts_claimed[at] = ui.Element(copy + "text_claimed");
+        panel.texts_desc[at] = ui.Component<UiLabel>(copy + "text_desc");
+        panel.buttons_AD[at] = VideoButton(ui, "button_AD", copy);
+        Button(ui, copy + "button_AD", panel, [&panel, s] { panel.WatchAD(s); });
+    }
 }
 
 }  // namespace tw::BoostPanelsWiring

@@ -15,6 +15,8 @@ void Reward(PanelBuilder builder);
 void Welcome(PanelBuilder builder);
 void Store(PanelBuilder builder);
 // The extra-workers and express offers ("ExtraWorkers", "Expressproducer", ...).
+void Investor(PanelBuilder builder);
+void Ladder(PanelBuilder builder);
 void Offers(const std::function<PanelBuilder(std::string_view field)>& panel);
 
 }  // namespace BoostPanelsWiring

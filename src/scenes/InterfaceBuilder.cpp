@@ -43,8 +43,8 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Office>("Office");
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");
-    Bare<UI_Panel_x2AD>("x2AD");
-    Bare<UI_Panel_Investor>("Investor");
+    BoostPanelsWiring::Ladder(Panel("x2AD"));
+    BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
     Bare<UI_Panel_Booster>("Booster");
     BoostPanelsWiring::Store(Panel("Store"));

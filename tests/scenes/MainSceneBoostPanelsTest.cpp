@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneUiFixture.h"
+#include "boosts/Ads_Controller.h"
+#include "boosts/UI_Panel_Investor.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
 #include "state/DataBase.h"
@@ -109,6 +111,67 @@ TEST_F(MainSceneBoostPanelsTest, TheStoreSellsEliteUpgradesAndPacksOnlyForTheirG
     EXPECT_FALSE(Shown("panel_Reward").is_null());
     EXPECT_EQ(UI_Panel_Reward::Instance()->currentReward, "moneyPack_0");
     EXPECT_DOUBLE_EQ(db().gems, 0);
+}
+
+TEST_F(MainSceneBoostPanelsTest, AnExpressOfferSoldForGemsAcceptsOnePressPerOpening) {
+    ui.Open("Expressproducer", 0);
+    nlohmann::json offer = Shown("panel_Expressproducer");
+    ASSERT_FALSE(offer.is_null());
+    EXPECT_EQ(offer["texts"]["text_bonus"], "+30 s");
+    EXPECT_EQ(offer["texts"]["text_price"], "<sprite=1> 15");
+    EXPECT_FALSE(ui.Press("button_buy").ok) << "no gems";
+
+    db().AddGems(40);
+    windows().Panel_ExpressProducer_Close();
+    ui.Wait(0.6);
+    ui.Open("Expressproducer", 0);
+    ASSERT_TRUE(ui.Press("button_buy").ok);
+    ui.Press("button_buy");  // the same opening: ignored
+    EXPECT_DOUBLE_EQ(db().gems, 25);
+    ASSERT_EQ(UI_Panel_Reward::Instance()->rewards.size(), 1u);
+    ASSERT_TRUE(ui.Press("button_claim").ok);
+    EXPECT_EQ(Ads_Controller::Instance()->multiplier_producer_speed, 0);
+    ui.Wait(0.6);
+    EXPECT_TRUE(Shown("panel_Expressproducer").is_null()) << "the grant closes its offer";
+}
+
+TEST_F(MainSceneBoostPanelsTest, TheInvestorPaysFortyCarValuesForAVideo) {
+    ui.Open("Investor", 0);
+    const double offer = UI_Panel_Investor::Offer();
+    ASSERT_GT(offer, 0.0);
+    EXPECT_EQ(Shown("panel_Investor")["texts"]["text_profit"],
+              IntegerSystem::Double_LargeFormat(offer, "money", false));
+    ui.Wait(1.5);
+    const double before = db().money;
+    ASSERT_TRUE(ui.Press("button_AD").ok);
+    ui.Wait(1.0);
+    ASSERT_TRUE(ui.Press("button_claim").ok);
+    EXPECT_NEAR(db().money - before, offer, 1e-9 * offer);
+    EXPECT_GE(Ads_Controller::Instance()->timer_investor_ad, Ads_Controller::kInvestorRepeat - 1)
+        << "the investor comes back in three minutes";
+    EXPECT_FALSE(Ads_Controller::Instance()->investorButtonShown);
+}
+
+TEST_F(MainSceneBoostPanelsTest, TheLadderOffersOnlyItsNextStep) {
+    ui.Open("x2AD", 0);
+    ui.Wait(1.5);
+    nlohmann::json ladder = Shown("panel_x2AD");
+    ASSERT_FALSE(ladder.is_null());
+    EXPECT_EQ(ladder["buttons"]["slot_0/button_AD"]["interactable"], true);
+    EXPECT_EQ(ladder["buttons"]["slot_1/button_AD"]["interactable"], false);
+    EXPECT_NE(ladder["texts"]["slot_1/text_desc"].get<std::string>().find("+15"),
+              std::string::npos);
+    EXPECT_FALSE(ui.Press("slot_1/button_AD").ok);
+    ASSERT_TRUE(ui.Press("slot_0/button_AD").ok);
+    ui.Wait(1.0);
+    EXPECT_EQ(Shown("panel_Reward")["texts"]["text_value"], "+1h");
+    ASSERT_TRUE(ui.Press("button_claim").ok);
+    EXPECT_EQ(Ads_Controller::Instance()->revX2Lvl, 1);
+    ui.Wait(1.5);
+    ladder = Shown("panel_x2AD");
+    EXPECT_EQ(ladder["texts"]["slot_0/text_claimed"], "Claimed");
+    EXPECT_EQ(ladder["buttons"]["slot_1/button_AD"]["interactable"], true);
+    EXPECT_EQ(ladder["texts"]["text_time"].get<std::string>().substr(0, 4), "00:5");
 }
 
 }  // namespace
