@@ -362,13 +362,18 @@ Routine Ads_Controller::InvestorFirstTime() {
     StartInvestorTimer();
 }
 
+void Ads_Controller::ShowInvestorButton(bool shown) {
+    investorButtonShown = shown;
+    if (UI_Hud_ADButtons* buttons = UI_Hud_ADButtons::Instance()) buttons->ShowInvestor(shown);
+}
+
 Routine Ads_Controller::Investor() {
-    investorButtonShown = false;
+    ShowInvestorButton(false);
     while (timer_investor_ad > 0) {
         --timer_investor_ad;
         co_await Wait(1.0f);
     }
-    investorButtonShown = true;
+    ShowInvestorButton(true);
 }
 
 void Ads_Controller::LoadTimers(int storedBoost, int storedReset, int storedLevel) {

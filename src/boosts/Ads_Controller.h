@@ -105,6 +105,7 @@ public:
     // The decline of the offer panel of `kind`.
     void Close(const std::string& kind);
     void StartInvestorTimer();
+    void ShowInvestorButton(bool shown);
     void InvokeInvestorTimerFirstTime();
 
     bool RevenueBoostRunning() const { return IsRunning(revenueBoost_); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "factory/F_Producer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTweens.h"
@@ -86,6 +87,10 @@ Routine UI_Hud_ADButtons::Cooldown(float firstWait) {
         notEnoughWorkersInProducers = CountShortOfWorkers();
         if (notEnoughWorkersInProducers > 1 && timers[kWorkers] == 0) Activate(kWorkers);
     }
+}
+
+void UI_Hud_ADButtons::ShowInvestor(bool shown) {
+    if (GameObject* investor = button_investor.Get()) investor->SetActive(shown);
 }
 
 // Shown buttons move to their slot (taking the slot's height first when they

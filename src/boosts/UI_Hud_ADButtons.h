@@ -39,6 +39,8 @@ public:
     std::array<int, kButtons> timers_active{kDisplay, kDisplay, kDisplay, kDisplay};
     std::array<bool, kButtons> running{};
     int notEnoughWorkersInProducers = 0;
+    Ref<GameObject>
+        button_investor;  // shown while the investor waits (the ad controller's countdown)
 
     void ActivateWorkersbutton() { Activate(kWorkers); }
     void ActivateProducersbutton() { Activate(kProducers); }
@@ -47,6 +49,7 @@ public:
     void Activate(int button);
     void Deactivate(int button);
     bool Shown(int button) const;
+    void ShowInvestor(bool shown);
     int SlotOf(int button) const;  // -1 while hidden
 
     void Awake() override { instance_ = this; }

@@ -14,8 +14,11 @@
 #include "boosts/UI_VideoScreen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiViewGroup.h"
 #include "scenes/UiLayoutBuilder.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -35,6 +38,38 @@ AdOffer* OfferOf() {
     return panel != nullptr ? &panel->offer : nullptr;
 }
 
+// The HUD's offer buttons rest off the screen's right edge and slide into
+// slots from the top down; each opens its offer panel.
+void WireHudButtons(Scene& scene) {
+    UI_Hud_ADButtons* hud = UI_Hud_ADButtons::Instance();
+    UI_Windows* windows = UI_Windows::Instance();
+    if (hud == nullptr || windows == nullptr) return;
+    struct Row {
+        const char* name;
+        void (UI_Windows::*open)();
+    };
+    constexpr std::array<Row, UI_Hud_ADButtons::kButtons> kRows{{
+        {"button_hud_extraWorkers", &UI_Windows::Panel_ExtraWorkers_Open},
+        {"button_hud_expressProducers", &UI_Windows::Panel_ExpressProducer_Open},
+        {"button_hud_expressEntrances", &UI_Windows::Panel_ExpressEntrance_Open},
+        {"button_hud_expressDepartures", &UI_Windows::Panel_ExpressDeparture_Open},
+    }};
+    hud->position_reset = {260.0f, 0.0f};
+    for (std::size_t b = 0; b < kRows.size(); ++b) {
+        GameObject* object = scene.Find(kRows[b].name);
+        if (object == nullptr) continue;
+        hud->buttons[b] = object->GetComponent<UiRect>();
+        hud->positions.push_back({-24.0f, 420.0f - 170.0f * static_cast<float>(b)});
+        if (UiButton* button = object->GetComponent<UiButton>())
+            button->onPress.Subscribe(hud, [windows, open = kRows[b].open] { (windows->*open)(); });
+    }
+    if (GameObject* investor = scene.Find("button_hud_investor")) {
+        hud->button_investor = investor;
+        if (UiButton* button = investor->GetComponent<UiButton>())
+            button->onPress.Subscribe(hud, [windows] { windows->Panel_Investor_Open(); });
+    }
+}
+
 }  // namespace
 
 void BoostsBuilder::Configure(Scene& scene, const BoostSettings& settings,
@@ -46,6 +81,7 @@ void BoostsBuilder::Configure(Scene& scene, const BoostSettings& settings,
         OfferOf<UI_Panel_ExpressEntrance>(), OfferOf<UI_Panel_ExpressDeparture>()};
     for (std::size_t i = 0; i < offers.size(); ++i)
         if (offers[i] != nullptr) offers[i]->bonusPrice = settings.offerPrices[i];
+    WireHudButtons(scene);
     UiLayoutBuilder ui(scene, videoScreen);
     GameObject& layer = ui.Build();
     UI_VideoScreen& screen = layer.AddComponent<UI_VideoScreen>();

@@ -5,9 +5,11 @@
 
 #include "MainSceneUiFixture.h"
 #include "boosts/Ads_Controller.h"
+#include "boosts/UI_Hud_ADButtons.h"
 #include "boosts/UI_Panel_Investor.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
+#include "platform/ui/UiRect.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
@@ -172,6 +174,28 @@ TEST_F(MainSceneBoostPanelsTest, TheLadderOffersOnlyItsNextStep) {
     EXPECT_EQ(ladder["texts"]["slot_0/text_claimed"], "Claimed");
     EXPECT_EQ(ladder["buttons"]["slot_1/button_AD"]["interactable"], true);
     EXPECT_EQ(ladder["texts"]["text_time"].get<std::string>().substr(0, 4), "00:5");
+}
+
+TEST_F(MainSceneBoostPanelsTest, AnOfferButtonSlidesOntoTheHudAndOpensItsPanel) {
+    UI_Hud_ADButtons& hud = *UI_Hud_ADButtons::Instance();
+    hud.timers.fill(0);  // past the cool-down
+    hud.ActivateEntrancesbutton();
+    hud.ActivateProducersbutton();
+    ui.Wait(1.2);
+    EXPECT_EQ(hud.buttons[2]->anchoredPosition(), hud.positions[0]);
+    EXPECT_EQ(hud.buttons[1]->anchoredPosition(), hud.positions[1]);
+    EXPECT_EQ(hud.buttons[0]->anchoredPosition().x, hud.position_reset.x) << "not offered";
+    ASSERT_TRUE(ui.Press("button_hud_expressProducers").ok);
+    EXPECT_FALSE(Shown("panel_Expressproducer").is_null());
+    ASSERT_TRUE(ui.Press("button_negative").ok);
+    ui.Wait(1.2);
+    EXPECT_TRUE(Shown("panel_Expressproducer").is_null());
+    EXPECT_EQ(hud.buttons[2]->anchoredPosition(), hud.positions[0]);
+    EXPECT_EQ(hud.buttons[1]->anchoredPosition().x, hud.position_reset.x) << "declined: gone";
+
+    Ads_Controller::Instance()->ShowInvestorButton(true);  // the investor's countdown ends
+    ASSERT_TRUE(ui.Press("button_hud_investor").ok);
+    EXPECT_FALSE(Shown("panel_Investor").is_null());
 }
 
 }  // namespace
