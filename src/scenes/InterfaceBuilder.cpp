@@ -10,6 +10,7 @@ namespace tw {
 InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
+    layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -20,6 +21,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
 void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
+    BuildMessagePanel();
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -35,7 +37,7 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Producer>("Producer");
-    Bare<UI_Panel_Parking>("Parking");
+    BuildParkingPanel();
     Bare<UI_Panel_Entrance>("Entrance");
     Bare<UI_Panel_Departure>("Departure");
     Bare<UI_Panel_RestArea>("RestArea");
