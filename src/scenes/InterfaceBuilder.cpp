@@ -40,7 +40,7 @@ void InterfaceBuilder::BuildPanels() {
     BuildParkingPanel();
     Bare<UI_Panel_Entrance>("Entrance");
     Bare<UI_Panel_Departure>("Departure");
-    Bare<UI_Panel_RestArea>("RestArea");
+    BuildRestAreaPanel();
     Bare<UI_Panel_Office>("Office");
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");

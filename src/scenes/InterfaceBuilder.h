@@ -34,6 +34,7 @@ private:
     void BuildPanels();
     void BuildMessagePanel() const;
     void BuildParkingPanel() const;
+    void BuildRestAreaPanel() const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {

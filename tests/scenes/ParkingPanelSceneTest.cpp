@@ -18,10 +18,10 @@ protected:
     void BuildSecondProducer() {
         F_Office::Instance()->buildedProducers[1] = 1;
         F_Office::Instance()->AddProducer(1);
-        ui.Wait(0.1);
     }
     void OpenPanel() {
         ASSERT_EQ(ui.Tap("Parking_Sign").text, "tap Parking_Sign: shown panel_Parking");
+        ui.Wait(0.6);  // slid in: a press lands where the button rests
     }
 };
 
