@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/UiLayoutReader.h"
+#include "ui/UI_Card_Departure.h"
+#include "ui/UI_Card_Entry.h"
 #include "ui/UI_Windows.h"
 
 namespace tw {
@@ -38,8 +40,8 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Producer>("Producer");
     BuildParkingPanel();
-    Bare<UI_Panel_Entrance>("Entrance");
-    Bare<UI_Panel_Departure>("Departure");
+    BuildBoothPanel<UI_Panel_Entrance, UI_Card_Entry>("Entrance");
+    BuildBoothPanel<UI_Panel_Departure, UI_Card_Departure>("Departure");
     BuildRestAreaPanel();
     Bare<UI_Panel_Office>("Office");
     Bare<UI_Panel_Stats>("Stats");

@@ -35,6 +35,8 @@ private:
     void BuildMessagePanel() const;
     void BuildParkingPanel() const;
     void BuildRestAreaPanel() const;
+    template <class P, class Card>
+    void BuildBoothPanel(std::string_view field) const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {
