@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/PanelControls.h"
 #include "ui/UI_Card_Departure.h"
@@ -30,10 +29,7 @@ void WireCard(const UiLayoutBuilder& ui, P& panel, UI_Card_Booth& c, const std::
     c.img_workersInQueue = ui.Component<UiImage>(card + "/img_workersInQueue");
     c.button_upgrade = ui.Component<UiButton>(card + "/button_upgrade");
     c.audioSource_button = panel.audioSource_button;
-    c.onUpgraded = [&panel] {
-        panel.UpdateAllworkersPerMinText();
-        if (ParticleEffect* p = panel.particle_incoming.Get()) p->Play();
-    };
+    c.onUpgraded = [&panel] { panel.UpdateAllworkersPerMinText(); };
     OnPressAndHold(*c.button_upgrade, &c, [&c] {
         c.Upgrade();
         c.PlayButtonSound();
@@ -54,8 +50,6 @@ void InterfaceBuilder::BuildBoothPanel(std::string_view field) const {
     panel.buyBooth_card = ui.Component<UiRect>("card_buy");
     panel.contentParent = ui.Component<UiRect>("scroll_content");
     panel.scrollParent = ui.Component<UiRect>("scroll_frame");
-    panel.particle_booths = ui.Element("particle_booths").AddComponent<ParticleEffect>();
-    panel.particle_incoming = ui.Element("particle_incoming").AddComponent<ParticleEffect>();
     panel.audioSource_button = panel.gameObject().template AddComponent<AudioSource>();
     // The layout places the first two cards: the list's start and step.
     const float first = ui.Component<UiRect>("card_0").anchoredPosition().y;

@@ -1,6 +1,5 @@
 // The parking panel's elements and buttons.
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/PanelControls.h"
 #include "ui/UI_Panel_Parking.h"
@@ -29,8 +28,6 @@ void InterfaceBuilder::BuildParkingPanel() const {
     panel.text_boothBonus = label("text_boothBonus");
     panel.slider_lvl = ui.Component<UiSlider>("slider_lvl");
     panel.slider_boothLvl = ui.Component<UiSlider>("slider_boothLvl");
-    panel.particle_spaces = ui.Element("particle_spaces").AddComponent<ParticleEffect>();
-    panel.particle_entry = ui.Element("particle_entry").AddComponent<ParticleEffect>();
     panel.audioSource_button = panel.gameObject().AddComponent<AudioSource>();
     OnPress(*panel.button_upgrade, &panel, [&panel] { panel.UpgradeParking(); });
     OnPressAndHold(*panel.button_upgradeBooth, &panel, [&panel] { panel.UpgradeBooth(); });

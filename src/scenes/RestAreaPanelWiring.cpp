@@ -1,6 +1,5 @@
 // The rest-area panel's elements and buttons.
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/PanelControls.h"
 #include "ui/UI_Panel_RestArea.h"
@@ -13,12 +12,6 @@ void InterfaceBuilder::BuildRestAreaPanel() const {
     const UiLayoutBuilder& ui = b.ui();
     auto label = [&ui](const char* name) { return Ref<UiLabel>(ui.Component<UiLabel>(name)); };
     auto button = [&ui](const char* name) { return Ref<UiButton>(ui.Component<UiButton>(name)); };
-    auto particle = [&ui](const char* name) {
-        return Ref<ParticleEffect>(ui.Element(name).AddComponent<ParticleEffect>());
-    };
-    panel.particle_machines = particle("particle_machines");
-    panel.particle_queue = particle("particle_queue");
-    panel.particle_duration = particle("particle_duration");
     panel.text_c0_level = label("text_c0_level");
     panel.text_c0_maxLevel = label("text_c0_maxLevel");
     panel.text_c0_vMachines = label("text_c0_vMachines");

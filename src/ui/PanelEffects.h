@@ -1,17 +1,12 @@
 #pragma once
-// A panel's purchase feedback: its particle effects, shown only while the
-// panel is open, and the purchase sound on the panel's sound source.
-#include <initializer_list>
-#include <string>
-
+// A panel's purchase feedback: the level-up sound on the panel's sound
+// source. (The client draws particles only in the factory, not over the
+// interface, so the panels carry no particle effects.)
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "platform/scene/Ref.h"
 
 namespace tw {
 
-void ShowParticles(std::initializer_list<Ref<ParticleEffect>> particles, bool shown);
-// Plays the particle effect and the database's level-up clip.
-void PlayPurchase(const Ref<ParticleEffect>& particle, const Ref<AudioSource>& sound);
+void PlayPurchase(const Ref<AudioSource>& sound);
 
 }  // namespace tw

@@ -36,7 +36,6 @@ template <class T>
 void UI_Panel_Booths<T>::Start() {
     FetchReferences();
     ReloadCards();
-    ShowParticles({particle_booths, particle_incoming}, false);
 }
 
 template <class T>
@@ -55,13 +54,11 @@ void UI_Panel_Booths<T>::SetPanel() {
         this->StartRoutine(RefreshBuyButton());
     }
     if (UiRect* buy = buyBooth_card.Get()) buy->gameObject().SetActive(boothsBuyed < kMaxBooths);
-    ShowParticles({particle_booths, particle_incoming}, true);
 }
 
 template <class T>
 void UI_Panel_Booths<T>::ClosePanel() {
     event_closePanel.Invoke();
-    ShowParticles({particle_booths, particle_incoming}, false);
 }
 
 template <class T>
@@ -144,7 +141,7 @@ void UI_Panel_Booths<T>::ButtonBuyBooth() {
     db->RemoveMoney(buyPrice);
     boothsBuyed += 1;
     SetPanel();
-    PlayPurchase(particle_booths, audioSource_button);
+    PlayPurchase(audioSource_button);
 }
 
 template <class T>

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "platform/core/Delegate.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
@@ -50,7 +49,6 @@ public:
     int boothsBuyed = 1;
     bool refreshing = false;
     double buyPrice = 0.0;
-    Ref<ParticleEffect> particle_booths, particle_incoming;
     Ref<AudioSource> audioSource_button;
 
     void SetPanel();

@@ -18,10 +18,7 @@ constexpr int kTutorialBoothStep = 21;
 
 }  // namespace
 
-void UI_Panel_Parking::Start() {
-    FetchReferences();
-    ShowParticles({particle_spaces, particle_entry}, false);
-}
+void UI_Panel_Parking::Start() { FetchReferences(); }
 
 void UI_Panel_Parking::FetchReferences() {
     if (!dataBase) dataBase = DataBase::Instance();
@@ -35,13 +32,9 @@ void UI_Panel_Parking::SetPanel() {
     RefreshTexts();
     RefreshButtons();
     if (!IsRunning(refresh_)) refresh_ = StartRoutine(RefreshButtonsRoutine());
-    ShowParticles({particle_spaces, particle_entry}, true);
 }
 
-void UI_Panel_Parking::ClosePanel() {
-    StopRoutine(refresh_);
-    ShowParticles({particle_spaces, particle_entry}, false);
-}
+void UI_Panel_Parking::ClosePanel() { StopRoutine(refresh_); }
 
 Routine UI_Panel_Parking::RefreshButtonsRoutine() {
     while (true) {
@@ -91,7 +84,7 @@ void UI_Panel_Parking::UpgradeParking() {
         lot->UpgradeParking();
         RefreshTexts();
         RefreshButtons();
-        PlayPurchase(particle_spaces, audioSource_button);
+        PlayPurchase(audioSource_button);
         if (TutorialStartStep() == kTutorialParkingStep) IncrementTutorialStepStart();
     } else if (UI_Panel_Message* message = UI_Panel_Message::Instance()) {
         message->ShowMessage(Translated("message_warning"), Translated("message_parking"), true);
@@ -106,7 +99,7 @@ void UI_Panel_Parking::UpgradeBooth() {
     lot->UpgradeParkingBooth();
     RefreshTexts();
     RefreshButtons();
-    PlayPurchase(particle_entry, audioSource_button);
+    PlayPurchase(audioSource_button);
     if (TutorialStartStep() == kTutorialBoothStep) IncrementTutorialStepStart();
 }
 

@@ -5,7 +5,6 @@
 // while it is open. Before the second producer is built the lot stops at
 // level 5 and a warning explains why.
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiSlider.h"
@@ -35,7 +34,6 @@ public:
     Ref<UiLabel> text_upgrade_price, text_upgrade, text_booth_upgrade_price, text_booth_upgrade;
     Ref<UiLabel> text_boothBonus;
     Ref<UiSlider> slider_lvl, slider_boothLvl;
-    Ref<ParticleEffect> particle_spaces, particle_entry;
     Ref<AudioSource> audioSource_button;  // plays the purchase sound
 
     void SetPanel();

@@ -54,13 +54,9 @@ void UI_Panel_RestArea::SetPanel(int _idx) {
     RefreshLevelTexts();
     SetText(text_areaName, Translated("restarea_name") + " " + std::to_string(idx + 1));
     if (!IsRunning(refresh_)) refresh_ = StartRoutine(RefreshButtonsRoutine());
-    ShowParticles({particle_machines, particle_queue, particle_duration}, true);
 }
 
-void UI_Panel_RestArea::ClosePanel() {
-    StopRoutine(refresh_);
-    ShowParticles({particle_machines, particle_queue, particle_duration}, false);
-}
+void UI_Panel_RestArea::ClosePanel() { StopRoutine(refresh_); }
 
 Routine UI_Panel_RestArea::RefreshButtonsRoutine() {
     while (true) {
@@ -150,7 +146,7 @@ void UI_Panel_RestArea::UpgradeLvl() {
     if (db == nullptr || area == nullptr || db->restArea_lvl.at(At(idx)) > kMaxLvl - 1) return;
     db->RemoveMoney(upgradePrice);
     area->UpgradeLvl();
-    PlayPurchase(particle_duration, audioSource_button);
+    PlayPurchase(audioSource_button);
     ComputeLvlPrice();
     RefreshSliders();
     RefreshLevelTexts();
@@ -167,7 +163,7 @@ void UI_Panel_RestArea::BuyNewMachine() {
     ComputeVendingPrice();
     RefreshStats();
     RefreshButtons();
-    PlayPurchase(particle_machines, audioSource_button);
+    PlayPurchase(audioSource_button);
 }
 
 void UI_Panel_RestArea::UpgradeQueue() {
@@ -181,7 +177,7 @@ void UI_Panel_RestArea::UpgradeQueue() {
     RefreshStats();
     RefreshButtons();
     RefreshSliders();
-    PlayPurchase(particle_queue, audioSource_button);
+    PlayPurchase(audioSource_button);
 }
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 // level from the economy tables; a machine costs ten times as much in each
 // further area. The buttons follow the money every 0.5 s while it is open.
 #include "platform/anim/AudioSource.h"
-#include "platform/anim/ParticleEffect.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiSlider.h"
@@ -27,7 +26,6 @@ public:
 
     Ref<DataBase> dataBase;
     int idx = 0;  // the area shown, 0..3
-    Ref<ParticleEffect> particle_machines, particle_queue, particle_duration;
     Ref<UiLabel> text_c0_level, text_c0_maxLevel, text_c0_vMachines, text_c0_maxQueue;
     Ref<UiLabel> text_c0_duration, text_c1_price, text_c1_upgrade, text_c2_price, text_c2_buy;
     Ref<UiLabel> text_c3_price, text_c3_upgrade, text_c3_level, text_c3_maxLevel;

@@ -122,3 +122,29 @@ TEST_F(BoothPanelSceneTest, TheQueueTintTurnsAtThreeAndSix) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A saved game with three entrance booths and an unreadable departure count.
+class BoothPanelLoadTest : public MainSceneFixture {};
+
+TEST_F(BoothPanelLoadTest, ASavedCountBringsItsBoothsAndCards) {
+    Dt record;
+    record.e_boothsBuyed = 3;
+    record.d_boothsBuyed = 40;
+    StoreRecord(record);
+    Build();
+    RunFor(1.1f);
+    const DataBase& db = *DataBase::Instance();
+    const UI_Panel_Entrance& entrances = *UI_Panel_Entrance::Instance();
+    EXPECT_EQ(entrances.boothsBuyed, 3);
+    EXPECT_EQ(entrances.cards.size(), 3u);
+    for (int b = 0; b < 5; ++b)
+        EXPECT_EQ(db.entrances[static_cast<std::size_t>(b)]->active, b < 3) << b;
+    EXPECT_EQ(UI_Panel_Departure::Instance()->boothsBuyed, 5) << "a count past five is five";
+    EXPECT_EQ(UI_Panel_Departure::Instance()->cards.size(), 5u);
+}
+
+}  // namespace
+}  // namespace tw
