@@ -37,8 +37,6 @@ private:
     void BuildRestAreaPanel() const;
     template <class P, class Card>
     void BuildBoothPanel(std::string_view field) const;
-    template <class P>
-    void LeftBy(std::string_view field, const std::string& button, bool (P::*action)()) const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {
