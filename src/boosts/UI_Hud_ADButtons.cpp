@@ -89,10 +89,6 @@ Routine UI_Hud_ADButtons::Cooldown(float firstWait) {
     }
 }
 
-void UI_Hud_ADButtons::ShowInvestor(bool shown) {
-    if (GameObject* investor = button_investor.Get()) investor->SetActive(shown);
-}
-
 // Shown buttons move to their slot (taking the slot's height first when they
 // come in from the side); hidden ones slide off to the rest position.
 void UI_Hud_ADButtons::Layout() {

@@ -49,7 +49,6 @@ public:
     void Activate(int button);
     void Deactivate(int button);
     bool Shown(int button) const;
-    void ShowInvestor(bool shown);
     int SlotOf(int button) const;  // -1 while hidden
 
     void Awake() override { instance_ = this; }

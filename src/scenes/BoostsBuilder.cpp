@@ -63,11 +63,6 @@ void WireHudButtons(Scene& scene) {
         if (UiButton* button = object->GetComponent<UiButton>())
             button->onPress.Subscribe(hud, [windows, open = kRows[b].open] { (windows->*open)(); });
     }
-    if (GameObject* investor = scene.Find("button_hud_investor")) {
-        hud->button_investor = investor;
-        if (UiButton* button = investor->GetComponent<UiButton>())
-            button->onPress.Subscribe(hud, [windows] { windows->Panel_Investor_Open(); });
-    }
 }
 
 }  // namespace

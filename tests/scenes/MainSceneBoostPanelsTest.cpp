@@ -194,7 +194,8 @@ TEST_F(MainSceneBoostPanelsTest, AnOfferButtonSlidesOntoTheHudAndOpensItsPanel) 
     EXPECT_EQ(hud.buttons[1]->anchoredPosition().x, hud.position_reset.x) << "declined: gone";
 
     Ads_Controller::Instance()->ShowInvestorButton(true);  // the investor's countdown ends
-    ASSERT_TRUE(ui.Press("button_hud_investor").ok);
+    ui.Wait(1.2);  // it slides in
+    ASSERT_TRUE(ui.Press("button_investor").ok);
     EXPECT_FALSE(Shown("panel_Investor").is_null());
 }
 
