@@ -30,10 +30,19 @@ void Component::SetEnabled(bool enabled) {
         live_ = true;
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
-        StopAllRoutines();
-        OnDisable();
+        Deactivate();
     }
+}
+
+void Component::Deactivate() {
+    live_ = false;
+    StopAllRoutines();
+    connections_.clear();
+    OnDisable();
+}
+
+void Component::Listen(Delegate& event, Delegate::Handler handler) {
+    connections_.push_back(event.Connect(std::move(handler)));
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -64,7 +73,9 @@ void Component::StopAllRoutines() {
     for (RoutineHandle h : running) scene().routines().Stop(h);
 }
 
-bool Component::IsRunning(RoutineHandle handle) const { return scene().routines().IsRunning(handle); }
+bool Component::IsRunning(RoutineHandle handle) const {
+    return scene().routines().IsRunning(handle);
+}
 
 RoutineHandle Component::Invoke(float seconds, std::function<void()> fn) {
     return StartRoutine(InvokeAfter(seconds, std::move(fn)));

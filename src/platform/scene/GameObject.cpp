@@ -23,7 +23,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() { RefreshActivity(); }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder, bool wantsUpdate) {
+void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder,
+                        bool wantsUpdate) {
     Component& c = *component;
     c.owner_ = this;
     c.executionOrder_ = executionOrder;
@@ -54,9 +55,7 @@ void GameObject::RefreshActivity() {
                 c.OnEnable();
             }
         } else if (c.live_) {
-            c.live_ = false;
-            c.StopAllRoutines();
-            c.OnDisable();
+            c.Deactivate();
         }
     }
     const std::vector<Transform*> children = transform_.Children();

@@ -72,6 +72,7 @@ public:
     void NotifyPause(bool paused);
     void NotifyQuit();
     // Disables and destroys everything now (components see OnDisable, OnDestroy).
+    // The last scene torn down also empties every StaticDelegate.
     void TearDown();
 
     const FrameTime& time() const { return time_; }
@@ -91,6 +92,8 @@ public:
     void NoteHierarchyChange() { ++hierarchyVersion_; }
 
 private:
+    inline static int liveScenes_ = 0;  // made and not yet torn down
+    bool tornDown_ = false;
     friend class GameObject;
     friend class Component;
 
@@ -123,7 +126,7 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    std::vector<Component*> updates_;   // sorted by (order, creation); null = removed
+    std::vector<Component*> updates_;  // sorted by (order, creation); null = removed
     std::vector<Component*> pendingStarts_;
     std::vector<ObjectId> destroyQueue_;
     ObjectId tapTarget_;  // what the pointer went down on
