@@ -88,6 +88,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     DataBase& Db();

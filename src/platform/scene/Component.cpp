@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled && awoken_ && !live_ && owner_->activeInHierarchy()) {
         live_ = true;
+        scene().NoteLive(*this);
         OnEnable();
     } else if (!enabled && live_) {
         Deactivate();

@@ -36,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     c.Awake();
     if (c.enabled_ && !c.live_ && activeInHierarchy()) {
         c.live_ = true;
+        scene_->NoteLive(c);
         c.OnEnable();
     }
 }
@@ -52,6 +53,7 @@ void GameObject::RefreshActivity() {
             }
             if (c.enabled_ && !c.live_ && activeInHierarchy()) {
                 c.live_ = true;
+                scene_->NoteLive(c);
                 c.OnEnable();
             }
         } else if (c.live_) {
