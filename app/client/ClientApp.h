@@ -39,6 +39,12 @@ public:
 
     // Returns the process exit code.
     int Run();
+    // One pass of the loop; false once the program ends (then exitCode()).
+    // The browser calls it once per animation frame.
+    bool Frame();
+    int exitCode() const { return exitCode_; }
+    // The page was hidden or shown again: the game pauses and saves, or carries on.
+    void SetPaused(bool paused);
 
 private:
     struct Timing {
@@ -49,7 +55,8 @@ private:
     // False once the player closed the window.
     bool PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void SetPaused(bool paused);
+    // Tells the game it quits; returns false for Frame.
+    bool Finish(int exitCode);
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();
@@ -58,6 +65,7 @@ private:
 
     ClientOptions options_;
     Uint64 startCounter_;
+    Uint64 lastCounter_;
     Window window_;
     ImGuiLayer imgui_;
     MeshLibrary meshes_;
@@ -82,6 +90,8 @@ private:
     FrameFigures figures_;
     Timing timing_;
     double firstFrameSeconds_ = 0.0;
+    int frame_ = 0;
+    int exitCode_ = 0;
 };
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 #include "Window.h"
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <stdexcept>
 
@@ -14,10 +14,18 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr int kMinorVersion = 0;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES;  // WebGL 2
+#else
+constexpr int kMinorVersion = 3;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+#endif
+
 void RequestContext(bool msaa) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -43,17 +51,19 @@ Window::Window(const WindowSettings& settings) {
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         SDL_DestroyWindow(window_);
-        throw SdlFailure("cannot create an OpenGL 3.3 core context");
+        throw SdlFailure("cannot create an OpenGL 3 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         throw std::runtime_error("OpenGL 3.3 or newer is needed");
     }
+    if (settings.msaa) glEnable(GL_MULTISAMPLE);
     // Not every driver can set a swap interval (Xvfb cannot); that is harmless.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    if (settings.msaa) glEnable(GL_MULTISAMPLE);
+#endif
 }
 
 Window::~Window() {
