@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/TempFolder.h"
 
 namespace tw {
 namespace {
@@ -13,35 +13,28 @@ namespace {
 // typed values in one batch, on the machine's disk (under /tmp), each commit
 // flushed to the disk.
 void BM_SaveRecordAnd50Values(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "tw-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    {
-        SqliteSaveStore store(folder);
-        std::string record = "{\"p_producedParts\":[";
-        while (record.size() < 20000) record += "1234567.891011,";
-        record += "0]}";
-        std::vector<std::string> keys;
-        for (int i = 0; i < 50; ++i) keys.push_back("PR" + std::to_string(i));
-        int round = 0;
-        for (auto _ : state) {
-            store.BeginBatch();
-            record[30] = static_cast<char>('0' + round % 10);
-            store.SetRecord("Dt", record);
-            for (int i = 0; i < 50; ++i) {
-                if (i % 2 == 0) {
-                    store.SetInt(keys[i], round + i);
-                } else {
-                    store.SetDouble(keys[i], round * 0.5 + i);
-                }
+    const TempFolder folder;
+    SqliteSaveStore store(folder.Path());
+    std::string record = "{\"p_producedParts\":[";
+    while (record.size() < 20000) record += "1234567.891011,";
+    record += "0]}";
+    std::vector<std::string> keys;
+    for (int i = 0; i < 50; ++i) keys.push_back("PR" + std::to_string(i));
+    int round = 0;
+    for (auto _ : state) {
+        store.BeginBatch();
+        record[30] = static_cast<char>('0' + round % 10);
+        store.SetRecord("Dt", record);
+        for (int i = 0; i < 50; ++i) {
+            if (i % 2 == 0) {
+                store.SetInt(keys[i], round + i);
+            } else {
+                store.SetDouble(keys[i], round * 0.5 + i);
             }
-            if (!store.CommitBatch()) state.SkipWithError("save failed");
-            ++round;
         }
+        if (!store.CommitBatch()) state.SkipWithError("save failed");
+        ++round;
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveRecordAnd50Values)
     ->Unit(benchmark::kMillisecond)

@@ -16,6 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/QuitSignals.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 
@@ -97,7 +98,7 @@ int ClientApp::Run() {
 
 bool ClientApp::Frame() {
     const bool fixedFrames = options_.frames > 0;
-    if (!PollEvents()) return Finish(0);
+    if (!PollEvents()) return Stop(Quit());
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = Seconds(now - lastCounter_);
     lastCounter_ = now;
@@ -111,7 +112,7 @@ bool ClientApp::Frame() {
         const std::string error = WriteScreenshot(options_.screenshotPath, window_.drawableSize());
         if (!error.empty()) {
             std::fprintf(stderr, "torqueworks: %s\n", error.c_str());
-            return Finish(1);
+            return Stop(1);
         }
     }
     window_.Swap();
@@ -127,13 +128,25 @@ bool ClientApp::Frame() {
     ++frame_;
     if (!last) return true;
     PrintTiming();
-    return Finish(0);
+    return Stop(Quit());
 }
 
-bool ClientApp::Finish(int exitCode) {
-    game_.scene().NotifyQuit();
+bool ClientApp::Stop(int exitCode) {
     exitCode_ = exitCode;
     return false;
+}
+
+// The quit save runs; if it failed after its retries, say so and exit 1, and
+// pass on what the player was not shown.
+int ClientApp::Quit() {
+    game_.scene().NotifyQuit();
+    while (std::optional<std::string> notice = game_.notices().Take())
+        std::fprintf(stderr, "torqueworks: %s\n", notice->c_str());
+    if (!game_.LastSaveFailed()) return 0;
+    std::fprintf(stderr,
+                 "torqueworks: the last save failed: the game since the last stored save is "
+                 "lost\n");
+    return 1;
 }
 
 bool ClientApp::PollEvents() {
@@ -141,6 +154,7 @@ bool ClientApp::PollEvents() {
     InputState& input = game_.scene().input();
     const float ratio = window_.pixelRatio();
     const Vec2 drawable(window_.drawableSize());
+    if (QuitSignals::Received() != 0) return false;
     while (SDL_PollEvent(&event)) {
         imgui_.ProcessEvent(event);
         if (event.type == SDL_QUIT) return false;

@@ -54,9 +54,10 @@ private:
     };
     // False once the player closed the window.
     bool PollEvents();
+    int Quit();
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    // Tells the game it quits; returns false for Frame.
-    bool Finish(int exitCode);
+    // Keeps the exit code; returns false for Frame.
+    bool Stop(int exitCode);
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();

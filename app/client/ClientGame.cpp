@@ -17,6 +17,7 @@
 #include "scenes/UiLayoutReader.h"
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
+#include "state/Save_Load.h"
 
 namespace tw {
 
@@ -62,6 +63,17 @@ void ClientGame::InstallServices(const ClientOptions& options) {
     services.store = store_.get();
     services.clock = clock_.get();
     services.localization = localization_.get();
+    services.notices = &notices_;
+}
+
+bool ClientGame::LastSaveFailed() const {
+    const Save_Load* saveLoad = Save_Load::Instance();
+    return saveLoad != nullptr && saveLoad->LastSaveFailed();
+}
+
+PlayerNotices& ClientGame::notices() {
+    notices_.CollectFrom(store_.get());
+    return notices_;
 }
 
 void ClientGame::RegisterScenes(Vec2 screenSize) {

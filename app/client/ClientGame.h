@@ -17,6 +17,7 @@
 #include "ClientOptions.h"
 #include "platform/core/Math.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 
 namespace tw {
@@ -33,6 +34,10 @@ public:
     ClientGame& operator=(const ClientGame&) = delete;
 
     Scene& scene() { return *scene_; }
+    // The last save tried did not reach the store.
+    bool LastSaveFailed() const;
+    // What the game had to tell the player and has not shown yet.
+    PlayerNotices& notices();
     void Step(float deltaTime);
     // One build step of a waiting load; shows the scene it hands over.
     void AdvanceLoad();
@@ -45,6 +50,7 @@ private:
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     std::unique_ptr<Localization> localization_;
+    PlayerNotices notices_;
     SceneLoader loader_;
     std::unique_ptr<Scene> scene_;
     std::uint64_t seed_;

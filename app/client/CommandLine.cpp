@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "GameVersion.h"
+#include "platform/core/Random.h"
 
 namespace tw {
 
@@ -44,14 +45,31 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
     app.add_option(
            "--render-scale", options.renderScale,
            "draw the 3D scene at this fraction of the window's resolution (default: chosen)")
-        ->check(CLI::Range(0.25f, 1.0f));
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                float scale = 0.0f;
+                // CLI11's range lets NaN through.
+                if (CLI::detail::lexical_cast(text, scale) && scale >= 0.25f && scale <= 1.0f)
+                    return "";
+                return "expected a fraction from 0.25 to 1";
+            },
+            "0.25 to 1"));
     app.add_flag(
         "--no-interface", [&](std::int64_t) { options.interface = false; },
         "draw the 3D scene without the interface");
     app.add_flag("--dev-overlay", options.devOverlay,
                  "show the developer overlay (F1) from the start");
-    app.add_option("--seed", options.seed, "seed of the game's random generator")
-        ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--seed",
+           [&options](const std::string& text) { options.seed = *Random::ParseSeed(text); },
+           "seed of the game's random generator, 0 to 18446744073709551615 (default 1)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return Random::ParseSeed(text) ? ""
+                                               : "expected a whole number from 0 to "
+                                                 "18446744073709551615";
+            },
+            "SEED"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

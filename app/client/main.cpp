@@ -3,6 +3,7 @@
 
 #include "ClientApp.h"
 #include "CommandLine.h"
+#include "platform/services/QuitSignals.h"
 #ifdef __EMSCRIPTEN__
 #include "BrowserLoop.h"
 #endif
@@ -10,6 +11,8 @@
 int main(int argc, char** argv) {
     tw::ClientOptions options;
     if (const auto exitCode = tw::ParseCommandLine(argc, argv, options)) return *exitCode;
+    // Before the window library, which then keeps its hands off these signals.
+    tw::QuitSignals::Install();
     try {
 #ifdef __EMSCRIPTEN__
         tw::RunInBrowser(options);

@@ -6,12 +6,14 @@
 #include "platform/core/Paths.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
+#include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
+#include "state/Save_Load.h"
 
 namespace tw {
 
@@ -37,6 +39,7 @@ SimSession::SimSession(const SimOptions& options)
     services = Services{};
     services.store = store_.get();
     services.clock = clock_.get();
+    services.notices = &notices_;
 
     MainSceneBuilder::FromData(DataDir()).Build(scene_);
     GameObject& driver = scene_.CreateObject("Simulation");
@@ -53,14 +56,26 @@ SimSession::~SimSession() {
     Services::Get() = previous_;
 }
 
-void SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
+std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
     for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
         scene_.Step(options_.frameTime);
         if (frame % step == 0 || frame == totalFrames_) progress(frame);
+        if (QuitSignals::Received() != 0) return frame;
     }
+    return totalFrames_;
 }
 
 void SimSession::Quit() { scene_.NotifyQuit(); }
+
+bool SimSession::LastSaveFailed() const {
+    const Save_Load* saveLoad = Save_Load::Instance();
+    return saveLoad != nullptr && saveLoad->LastSaveFailed();
+}
+
+PlayerNotices& SimSession::notices() {
+    notices_.CollectFrom(store_.get());
+    return notices_;
+}
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 
 #include "SimOptions.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 
 namespace tw {
@@ -25,10 +26,15 @@ public:
     SimSession& operator=(const SimSession&) = delete;
 
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Runs every frame, calling `progress` with the frames done now and then.
-    void Run(const std::function<void(std::int64_t done)>& progress);
+    // Runs every frame, calling `progress` with the frames done now and then;
+    // stops early at a quit signal (QuitSignals). Returns the frames run.
+    std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
     // Ends the game as a player quitting does (the save cycle stores it).
     void Quit();
+    // The last save tried did not reach the store.
+    bool LastSaveFailed() const;
+    // What the game had to tell the player (the store's notices included).
+    PlayerNotices& notices();
 
     Scene& scene() { return scene_; }
     const SaleTally& sales() const { return *sales_; }
@@ -36,6 +42,7 @@ public:
 private:
     SimOptions options_;
     Services previous_;
+    PlayerNotices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
     Scene scene_;

@@ -5,18 +5,44 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
 #include "SimReport.h"
 #include "SimSession.h"
-#include "platform/core/DataError.h"
-#include "platform/services/SaveStoreError.h"
+#include "platform/core/Random.h"
+#include "platform/services/QuitSignals.h"
 
 namespace {
 
 constexpr int kBadOptions = 2;
 constexpr int kFailed = 1;
+constexpr double kMaxHours = 10000.0;  // 2.2e9 frames: over a year of game time
+constexpr int kMaxWorkers = 2000;
+
+// CLI11's own number checks let NaN through and print a double's limit in
+// full; these say what is wanted in words.
+std::string CheckHours(const std::string& text) {
+    double hours = 0.0;
+    try {
+        std::size_t used = 0;
+        hours = std::stod(text, &used);
+        if (used != text.size()) return "expected a number of hours";
+    } catch (const std::exception&) {
+        return "expected a number of hours";
+    }
+    if (!(hours > 0.0 && hours <= kMaxHours))
+        return "expected a number of hours above 0 and at most " +
+               std::to_string(static_cast<int>(kMaxHours));
+    return "";
+}
+
+std::string CheckSeed(const std::string& text) {
+    return tw::Random::ParseSeed(text) ? ""
+                                       : "expected a whole number from 0 to 18446744073709551615";
+}
 
 void Describe(CLI::App& app, tw::SimOptions& options) {
     app.add_option("--save-dir", options.saveDir,
@@ -29,7 +55,7 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                    "fewer are inside, the extra-workers reward sends more from the bonus entry "
                    "(default 0)")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxWorkers));
     std::string preset = "new";
     app.add_option_function<std::string>(
            "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
@@ -41,9 +67,25 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
     app.add_option("--hours", options.hours,
                    "Hours of game time to run, at 60 frames a second (default 1)")
         ->type_name("H")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers (default 1)")
-        ->type_name("S");
+        ->check(CheckHours);
+    app.add_option_function<std::string>(
+           "--seed",
+           [&options](const std::string& text) { options.seed = *tw::Random::ParseSeed(text); },
+           "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)")
+        ->type_name("S")
+        ->check(CheckSeed);
+}
+
+// What the game would have shown the player goes to the error output.
+int TellAndExit(tw::SimSession& session) {
+    while (std::optional<std::string> notice = session.notices().Take())
+        std::cerr << "torqueworks-sim: " << *notice << "\n";
+    if (session.LastSaveFailed()) {
+        std::cerr << "torqueworks-sim: the last save failed: the game since the last stored save "
+                     "is lost\n";
+        return kFailed;
+    }
+    return 0;
 }
 
 int Run(const tw::SimOptions& options) {
@@ -58,7 +100,7 @@ int Run(const tw::SimOptions& options) {
     session.Quit();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
-    return 0;
+    return TellAndExit(session);
 }
 
 }  // namespace
@@ -75,11 +117,12 @@ int main(int argc, char** argv) {
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
         return kBadOptions;
     }
+    tw::QuitSignals::Install();
+    // Data and save errors name their file and field; anything else still
+    // ends with a message and exit code 1, never an abort.
     try {
         return Run(options);
-    } catch (const tw::DataError& e) {
-        std::cerr << "torqueworks-sim: " << e.what() << "\n";
-    } catch (const tw::SaveStoreError& e) {
+    } catch (const std::exception& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
     }
     return kFailed;

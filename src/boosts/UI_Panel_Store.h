@@ -1,14 +1,114 @@
 #pragma once
-// Stand-in until the elite-upgrade store lands: it never has an instance, so
-// callers skip it.
+// The store: gems buy ten permanent elite upgrades, each with its own level,
+// and five money packs worth hours of the factory's current income. Some
+// purchases broadcast so the affected objects recompute at once. Elite levels
+// survive a prestige. The store also decides the exclamation marks of its HUD
+// button: shown while a worker upgrade is affordable, the pulsing one held off
+// for 120 s after the store closes.
+//
+// Every purchase checks the gems and the maximum itself and changes nothing
+// when either fails.
+#include <array>
+#include <string>
+
+#include "platform/core/Delegate.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace tw {
 
+class D_Con;
+class DataBase;
+
 class UI_Panel_Store : public Component {
 public:
-    static UI_Panel_Store* Instance() { return nullptr; }
-    void CheckIfEnoughCoins() {}
+    static constexpr int kUpgrades = 10;
+    static constexpr int kPacks = 5;
+    static constexpr float kMarkHold = 120.0f;
+
+    // Upgrade numbers, in the order of the analytics names "Elite Upgrade 00" ... "09".
+    enum Upgrade {
+        kWorker_0,
+        kWorker_1,
+        kPV_0,
+        kPV_1,
+        kConveyor,
+        kProduction,
+        kEntry_0,
+        kEntry_1,
+        kExit_0,
+        kExit_1
+    };
+
+    static UI_Panel_Store* Instance() { return instance_; }
+
+    static Delegate changeWorkersSpeed;
+    static Delegate reloadPVs;
+    static Delegate reloadConveyorSpeed;
+    static Delegate reloadEntrySpeed;
+    static Delegate reloadExitSpeed;
+
+    Ref<D_Con> d_con;
+    Ref<DataBase> dataBase;
+
+    int lvl_boosterWorker_0 = 0;
+    int lvl_boosterWorker_1 = 0;
+    int lvl_boosterPV_0 = 0;
+    int lvl_boosterPV_1 = 0;
+    int lvl_booster_Conveyor = 0;
+    int lvl_booster_Production = 0;
+    int lvl_booster_Entry_0 = 0;
+    int lvl_booster_Entry_1 = 0;
+    int lvl_booster_Exit_0 = 0;
+    int lvl_booster_Exit_1 = 0;
+
+    bool disableExclamationMark = false;
+    bool exclamationMarkTimerStarted = false;
+    bool exclamationShown = false;  // the still mark
+    bool exclamationPulse = false;  // the pulsing mark
+    int activeCard = 0;             // 0 packs, 1 elite upgrades
+
+    std::array<double, kPacks> values_moneyPacks{};
+    std::array<int, kPacks> prices_moneyPacks{20, 80, 300, 800, 1700};  // configured
+
+    int Level(int upgrade) const;
+    static int MaxLevel(int upgrade);
+    int Price(int upgrade) const;  // gems for the next level
+    // The effect label's text: "15%", "130s", or "12" for the solar cells.
+    std::string EffectText(int upgrade) const;
+    std::string PriceText(int upgrade) const;  // "<sprite=1> 80", or "MAX"
+    bool CanBuy(int upgrade) const;
+    bool Buy(int upgrade);
+
+    // Money per second of the built producers: their car values over their
+    // average seconds per car.
+    double IncomePerSecond() const;
+    static int PackSeconds(int pack);
+    void CalculateMoneyPackValues();
+    // Queues the pack in the reward panel and takes the gems.
+    bool BuyMoneyPack(int _packNr);
+
+    void CheckIfEnoughCoins();
+    void ClosePanel();
+
+    void Save();
+    void Save_New();
+    void Load();
+    void Load_New();
+
+    void Awake() override { instance_ = this; }
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    int& LevelField(int upgrade);
+    void ApplyEffect(int upgrade);
+    void KeepWorkerChanceOfLevels();
+    Routine MarkHold();
+
+    inline static UI_Panel_Store* instance_ = nullptr;
 };
 
 }  // namespace tw

@@ -1,15 +1,19 @@
 #pragma once
-// Values the floor reads from systems that arrive later (boosters, rewarded
-// videos, prestige, elite store, tutorial, touch input, HUD, panels,
-// localisation). Until a system exists its value is neutral (no booster,
-// factors of 1, tutorial finished, nothing shown); each value has one function
-// here so the system replaces one place, not its callers.
+// Values the floor reads from other systems (boosters, rewarded videos,
+// prestige, elite store, tutorial, touch input, HUD, panels, localisation).
+// Without the system in the scene its value is neutral (no booster, factors
+// of 1, tutorial finished, nothing shown); each value has one function here,
+// so a system is reached from one place, not from each caller.
 #include <string>
 
+#include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
+#include "boosts/UI_Hud_ADButtons.h"
+#include "boosts/UI_Panel_Store.h"
 #include "input/ClickDetector.h"
 #include "input/DragDetector.h"
 #include "platform/core/Delegate.h"
+#include "state/PrestigeController.h"
 #include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
@@ -27,77 +31,82 @@ inline void IncrementTutorialStepStart() {
 
 // Boosters: CountProfitFromBooster("producer", 0 / 1, idx), the income and
 // discount fractions; booster_producer_express_profitStep and _lvl[idx].
-inline float ProducerIncomeFraction(int /*idx*/) { return 0.0f; }
-inline float ProducerDiscountFraction(int /*idx*/) { return 0.0f; }
+inline float ProducerIncomeFraction(int idx) {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->CountProfitFromBooster("producer", 0, idx) : 0.0f;
+}
+inline float ProducerDiscountFraction(int idx) {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->CountProfitFromBooster("producer", 1, idx) : 0.0f;
+}
 inline float ProducerExpressProfitStep() {
     const Boosters_Data* boosters = Boosters_Data::Instance();
     return boosters != nullptr ? boosters->booster_producer_express_profitStep : 0.05f;
 }
 inline int ProducerExpressLvl(int idx) {
     const Boosters_Data* boosters = Boosters_Data::Instance();
-    if (boosters == nullptr || idx < 0 ||
-        idx >= static_cast<int>(boosters->booster_producer_express_lvl.size()))
-        return 0;
-    return boosters->booster_producer_express_lvl[static_cast<std::size_t>(idx)];
+    return boosters != nullptr ? boosters->Level("producer", 2, idx) : 0;
 }
 
 // Parking boosters: CountProfitFromBooster("parking", 0, 0), the discount
 // fraction; booster_parking_express_profitStep and booster_parking_express_lvl.
-inline float ParkingDiscountFraction() { return 0.0f; }
-inline float ParkingExpressProfitStep() { return 0.05f; }
-inline int ParkingExpressLvl() { return 0; }
+inline float ParkingDiscountFraction() {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->CountProfitFromBooster("parking", 0, 0) : 0.0f;
+}
+inline float ParkingExpressProfitStep() {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->booster_parking_express_profitStep : 0.05f;
+}
+inline int ParkingExpressLvl() {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr ? boosters->booster_parking_express_lvl : 0;
+}
 
 // Rewarded-video boosts: multiplier_rev_x2_ad, multiplier_producer_speed,
 // multiplier_entrance_speed, multiplier_departure_speed, and their broadcasts.
-inline int RevenueMultiplier() { return 1; }
-inline int ProducerSpeedMultiplier() { return 1; }
-inline int EntranceSpeedMultiplier() { return 1; }
-inline int DepartureSpeedMultiplier() { return 1; }
-inline Delegate& AdX2Event() {
-    static Delegate event;
-    return event;
+inline int AdsMultiplier(int Ads_Controller::*multiplier) {
+    const Ads_Controller* ads = Ads_Controller::Instance();
+    return ads != nullptr ? ads->*multiplier : 1;
 }
-inline Delegate& AdProducersEvent() {
-    static Delegate event;
-    return event;
+inline int RevenueMultiplier() { return AdsMultiplier(&Ads_Controller::multiplier_rev_x2_ad); }
+inline int ProducerSpeedMultiplier() {
+    return AdsMultiplier(&Ads_Controller::multiplier_producer_speed);
 }
-inline Delegate& AdEntrancesEvent() {
-    static Delegate event;
-    return event;
+inline int EntranceSpeedMultiplier() {
+    return AdsMultiplier(&Ads_Controller::multiplier_entrance_speed);
 }
-inline Delegate& AdDeparturesEvent() {
-    static Delegate event;
-    return event;
+inline int DepartureSpeedMultiplier() {
+    return AdsMultiplier(&Ads_Controller::multiplier_departure_speed);
 }
+inline Delegate& AdX2Event() { return Ads_Controller::ad_x2_event; }
+inline Delegate& AdProducersEvent() { return Ads_Controller::ad_producers_event; }
+inline Delegate& AdEntrancesEvent() { return Ads_Controller::ad_entrances_event; }
+inline Delegate& AdDeparturesEvent() { return Ads_Controller::ad_departures_event; }
 
-// Elite store: lvl_booster_Entry_0, lvl_booster_Exit_0 and their notifications.
-inline int EliteEntryLvl() { return 0; }
-inline int EliteExitLvl() { return 0; }
-inline Delegate& ReloadEntrySpeedEvent() {
-    static Delegate event;
-    return event;
+// Elite store: its levels (0 without a store) and its broadcasts.
+inline int EliteLvl(int upgrade) {
+    const UI_Panel_Store* store = UI_Panel_Store::Instance();
+    return store != nullptr ? store->Level(upgrade) : 0;
 }
-inline Delegate& ReloadExitSpeedEvent() {
-    static Delegate event;
-    return event;
-}
+inline int EliteEntryLvl() { return EliteLvl(UI_Panel_Store::kEntry_0); }
+inline int EliteExitLvl() { return EliteLvl(UI_Panel_Store::kExit_0); }
+inline int EliteConveyorLvl() { return EliteLvl(UI_Panel_Store::kConveyor); }
+inline Delegate& ReloadEntrySpeedEvent() { return UI_Panel_Store::reloadEntrySpeed; }
+inline Delegate& ReloadExitSpeedEvent() { return UI_Panel_Store::reloadExitSpeed; }
+inline Delegate& ChangeWorkersSpeedEvent() { return UI_Panel_Store::changeWorkersSpeed; }
+inline Delegate& ReloadConveyorSpeedEvent() { return UI_Panel_Store::reloadConveyorSpeed; }
 
-// Elite store: changeWorkersSpeed, raised when the workers' speed changes.
-inline Delegate& ChangeWorkersSpeedEvent() {
-    static Delegate event;
-    return event;
+// PrestigeController's prestigeMultiplier and prestigeLvl; the car model of
+// the stands follows the level.
+inline double PrestigeMultiplier() {
+    const PrestigeController* prestige = PrestigeController::Instance();
+    return prestige != nullptr ? prestige->prestigeMultiplier : 1.0;
 }
-
-// Elite store: lvl_booster_Conveyor and its notification.
-inline int EliteConveyorLvl() { return 0; }
-inline Delegate& ReloadConveyorSpeedEvent() {
-    static Delegate event;
-    return event;
+inline int PrestigeLvl() {
+    const PrestigeController* prestige = PrestigeController::Instance();
+    return prestige != nullptr ? prestige->prestigeLvl : 0;
 }
-
-inline double PrestigeMultiplier() { return 1.0; }
-// PrestigeController's prestigeLvl; the car model of the stands follows it.
-inline int PrestigeLvl() { return 0; }
 
 // A tap on a building does not count: a drag, or the pointer over an
 // interface element (taps arrive with the release, so it is this frame's);
@@ -107,10 +116,13 @@ inline bool TapBlocked() {
     return (detector != nullptr && detector->drag) || ClickDetector::IsPointerOverUIObject();
 }
 
-// HUD boost buttons.
-inline void ActivateProducersbutton() {}
-inline void ActivateEntrancesbutton() {}
-inline void ActivateDeparturesbutton() {}
+// HUD offer buttons.
+inline void ActivateHudButton(int button) {
+    if (UI_Hud_ADButtons* buttons = UI_Hud_ADButtons::Instance()) buttons->Activate(button);
+}
+inline void ActivateProducersbutton() { ActivateHudButton(UI_Hud_ADButtons::kProducers); }
+inline void ActivateEntrancesbutton() { ActivateHudButton(UI_Hud_ADButtons::kEntrances); }
+inline void ActivateDeparturesbutton() { ActivateHudButton(UI_Hud_ADButtons::kDepartures); }
 
 // Window manager: the panels a tap on a building opens.
 inline void OpenProducerPanel(int /*idx*/) {}

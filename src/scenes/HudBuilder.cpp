@@ -2,6 +2,7 @@
 
 #include "scenes/UiLayoutBuilder.h"
 #include "ui/UI_Hud.h"
+#include "ui/UI_Notice.h"
 
 namespace tw {
 
@@ -11,6 +12,9 @@ UI_Hud& HudBuilder::Build() {
     hud.topPanel_background = layout.Element("topPanel_background");
     hud.text_money = layout.Component<UiLabel>("text_money");
     hud.text_gems = layout.Component<UiLabel>("text_gems");
+    UI_Notice& notice = hud.gameObject().AddComponent<UI_Notice>();
+    notice.panel = layout.Element("notice");
+    notice.text = layout.Component<UiLabel>("text_notice");
     return hud;
 }
 

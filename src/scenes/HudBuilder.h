@@ -7,7 +7,8 @@ class Scene;
 class UI_Hud;
 
 // Builds the HUD's layer from its layout (data/ui/hud.json) and wires UI_Hud
-// to the elements it names: "topPanel_background", "text_money", "text_gems".
+// to the elements it names: "topPanel_background", "text_money", "text_gems";
+// UI_Notice shows the player's notices in "notice" / "text_notice".
 class HudBuilder {
 public:
     HudBuilder(Scene& scene, const UiLayout& layout) : scene_(scene), layout_(layout) {}

@@ -1,6 +1,7 @@
 #include "scenes/MainSceneBuilder.h"
 
 #include "audio/MusicManager.h"
+#include "factory/CarModels.h"
 #include "factory/CarProd_Controller.h"
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
@@ -8,6 +9,7 @@
 #include "input/DragDetector.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
+#include "scenes/BoostsBuilder.h"
 #include "scenes/HallBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
@@ -36,12 +38,13 @@ std::vector<Ref<T>> ListOf(const std::array<Ref<T>, N>& items) {
 }  // namespace
 
 MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
-    return MainSceneBuilder(SceneLayoutReader::Load(dataFolder + "/scene"),
-                            EconomyTables::Load(dataFolder + "/economy.json"),
-                            ParkingLayoutReader::Load(dataFolder),
-                            ClipLibrary::LoadFolder(dataFolder + "/anim"),
-                            TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
-                            UiLayoutReader::Load(dataFolder + "/ui/hud.json"));
+    return MainSceneBuilder(
+        SceneLayoutReader::Load(dataFolder + "/scene"),
+        EconomyTables::Load(dataFolder + "/economy.json"), ParkingLayoutReader::Load(dataFolder),
+        ClipLibrary::LoadFolder(dataFolder + "/anim"),
+        TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
+        UiLayoutReader::Load(dataFolder + "/ui/hud.json"),
+        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
 }
 
 // What one build hands from a step to the next.
@@ -59,6 +62,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
+            BoostsBuilder::Build(scene);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);
@@ -67,7 +71,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             transporter.Build(*done->map);
         },
         [done, this](Scene& scene) {
-            ProductionBuilder production(scene, layout_, clips_);
+            ProductionBuilder production(scene, layout_, clips_, carModels_);
             production.Build(*done->map);
             done->db->producers = ListOf(production.producers());
             done->spawn = production.SpawnPoint(0)->transform().Position();

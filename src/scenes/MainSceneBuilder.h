@@ -23,21 +23,25 @@
 
 namespace tw {
 
+class CarModels;
 class MapController;
 class Scene;
 
 class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
-                     ClipLibrary clips, TouchCamera::Settings camera, UiLayout hud)
+                     ClipLibrary clips, TouchCamera::Settings camera, UiLayout hud,
+                     std::shared_ptr<const CarModels> carModels)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
           camera_(camera),
-          hud_(std::move(hud)) {}
-    // Reads data/scene/ (with camera.json), data/economy.json, data/anim/ and
-    // data/ui/hud.json under the data folder.
+          hud_(std::move(hud)),
+          carModels_(std::move(carModels)) {}
+    // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
+    // data/ui/hud.json and data/car_models.json under the data folder: every
+    // fault of a data file shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -59,6 +63,7 @@ private:
     ClipLibrary clips_;
     TouchCamera::Settings camera_;
     UiLayout hud_;
+    std::shared_ptr<const CarModels> carModels_;
 };
 
 }  // namespace tw

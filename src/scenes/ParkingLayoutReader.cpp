@@ -122,7 +122,7 @@ void ParkingLayoutReader::ReadFixtures(const JsonReader& root, ParkingLayout& la
     layout.entryBarrier.expressIcon = entry["expressIcon"].Vector3();
     const JsonReader exit = root["exitBarrier"];
     layout.exitBarrier.piece = ReadPiece(exit);
-    layout.exitBarrier.timer = exit["timer"].Float();
+    layout.exitBarrier.timer = exit["timer"].Float(JsonReader::Sign::NonNegative);
     layout.exitBarrier.volume = ReadVolume(exit["volume"]);
     layout.creationVolume = ReadVolume(root["creationVolume"]);
     layout.removalVolume = ReadVolume(root["removalVolume"]);

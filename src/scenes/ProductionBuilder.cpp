@@ -153,7 +153,8 @@ void ProductionBuilder::BuildStandParts(GameObject& stand, int kind, int line) {
                                 parent != nullptr ? parent->gameObject() : stand)
             .look = part.look;
     }
-    StandWiring::Animated(stand, kind, line, clips_.Get("stand_p" + std::to_string(kind)));
+    StandWiring::Animated(stand, kind, line, clips_.Get("stand_p" + std::to_string(kind)),
+                          carModels_);
 }
 
 void ProductionBuilder::BuildSegment(const SceneLayout::Segment& segment) {

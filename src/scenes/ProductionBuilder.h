@@ -5,6 +5,7 @@
 // Producers 1..8 start hidden (the office shows them when built); only the
 // stand of line 0 of each producer is shown at first.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Ref.h"
@@ -12,6 +13,7 @@
 
 namespace tw {
 
+class CarModels;
 class ClipLibrary;
 class F_Producer;
 class GameObject;
@@ -20,8 +22,9 @@ class Scene;
 
 class ProductionBuilder {
 public:
-    ProductionBuilder(Scene& scene, const SceneLayout& layout, const ClipLibrary& clips)
-        : scene_(scene), layout_(layout), clips_(clips) {}
+    ProductionBuilder(Scene& scene, const SceneLayout& layout, const ClipLibrary& clips,
+                      std::shared_ptr<const CarModels> carModels)
+        : scene_(scene), layout_(layout), clips_(clips), carModels_(std::move(carModels)) {}
 
     void Build(MapController& map);
 
@@ -44,6 +47,7 @@ private:
     Scene& scene_;
     const SceneLayout& layout_;
     const ClipLibrary& clips_;
+    std::shared_ptr<const CarModels> carModels_;
     std::array<Ref<F_Producer>, SceneLayout::kProducers> producers_;
     std::array<Ref<GameObject>, SceneLayout::kProducers * SceneLayout::kLines> stands_;
     std::array<Ref<GameObject>, SceneLayout::kLines> spawnPoints_;

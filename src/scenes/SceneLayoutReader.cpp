@@ -5,6 +5,7 @@
 
 #include "factory/MapController.h"
 #include "platform/core/JsonReader.h"
+#include "platform/nav/NavGrid.h"
 
 namespace tw {
 
@@ -14,8 +15,13 @@ using Layout = SceneLayout;
 
 Layout::Pose ReadPose(const JsonReader& r) { return {r["pos"].Vector3(), r["yaw"].Float()}; }
 
+Vec3 NonNegativeVector(const JsonReader& r) {
+    const std::vector<float> v = r.Floats(3, JsonReader::Sign::NonNegative);
+    return Vec3(v[0], v[1], v[2]);
+}
+
 Layout::Box ReadBox(const JsonReader& r) {
-    return {r["centre"].Vector3(), r["halfExtents"].Vector3(),
+    return {r["centre"].Vector3(), NonNegativeVector(r["halfExtents"]),
             r.Has("yaw") ? r["yaw"].Float() : 0.0f};
 }
 
@@ -309,7 +315,13 @@ void SceneLayoutReader::ReadNav(const JsonReader& root, SceneLayout::Nav& nav) {
         root["boundsMax"].Fail("expected to lie beyond boundsMin");
     }
     nav.cellSize = Positive(root["cellSize"]);
-    nav.agentRadius = root["agentRadius"].Float();
+    const Vec2 cells = (nav.boundsMax - nav.boundsMin) / nav.cellSize;
+    if (double(cells.x) * double(cells.y) > NavGrid::kMaxCells) {
+        root["cellSize"].Fail("makes a grid of more than " +
+                              std::to_string(std::int64_t(NavGrid::kMaxCells)) +
+                              " cells over these bounds");
+    }
+    nav.agentRadius = root["agentRadius"].Float(JsonReader::Sign::NonNegative);
     nav.walkable = ReadList<Layout::Box>(root["walkable"], 0, ReadBox);
     nav.obstacles = ReadList<Layout::Box>(root["obstacles"], 0, ReadBox);
     nav.beltHalfWidth = Positive(root["beltHalfWidth"]);

@@ -161,10 +161,12 @@ void StandWiring::Press(GameObject& stand, int line, const SceneLayout& layout,
 }
 
 void StandWiring::Animated(GameObject& stand, int kind, int line,
-                           std::shared_ptr<const ClipSet> clips) {
+                           std::shared_ptr<const ClipSet> clips,
+                           std::shared_ptr<const CarModels> carModels) {
     Animator& animator = stand.AddComponent<Animator>(clips);
     AnimatedStand* controller = AddKind(stand, kind, clips);
     if (controller == nullptr) return;
+    controller->carModels = std::move(carModels);
     Identify(*controller, kind, line);
     controller->animator_main = animator;
     controller->hook = Part(stand, "HookArm/Hook");

@@ -7,6 +7,7 @@
 namespace tw {
 
 class CarProd_Spawner;
+class CarModels;
 class ClipSet;
 class GameObject;
 struct SceneLayout;
@@ -17,8 +18,10 @@ public:
     static void Press(GameObject& stand, int line, const SceneLayout& layout,
                       CarProd_Spawner& spawner);
     // Kinds 1 to 8: the kind's controller driven by the stand's animator.
+    // `carModels` null: the game's table, read on first use.
     static void Animated(GameObject& stand, int kind, int line,
-                         std::shared_ptr<const ClipSet> clips);
+                         std::shared_ptr<const ClipSet> clips,
+                         std::shared_ptr<const CarModels> carModels = nullptr);
 };
 
 }  // namespace tw

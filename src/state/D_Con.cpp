@@ -1,6 +1,7 @@
 #include "state/D_Con.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/Services.h"
 
@@ -28,12 +29,44 @@ void D_Con::Load() {
     if (store == nullptr) return;
     const std::optional<std::string> text = store->GetRecord(kRecordKey);
     if (!text) return;
-    if (std::optional<Dt> stored = Dt::FromJson(*text)) {
-        data = std::move(*stored);
+    std::vector<std::string> unreadable;
+    std::optional<Dt> stored = Dt::FromJson(*text, &unreadable);
+    if (!stored) {
+        const std::string kept = KeepAside(*store, *text);
+        Tell(kept.empty() ? "Your saved game could not be read and could not be kept aside; it "
+                            "stays as it is until the next save."
+                          : "Your saved game could not be read; it is kept as \"" + kept +
+                                "\" in the save file, and a new game begins.");
         return;
     }
-    LogWarning("the saved record cannot be read; it is kept aside and the game goes on");
-    if (!store->GetRecord(kDamagedRecordKey)) store->SetRecord(kDamagedRecordKey, *text);
+    if (!unreadable.empty()) {
+        std::string fields;
+        for (const std::string& field : unreadable) fields += (fields.empty() ? "" : ", ") + field;
+        const std::string kept = KeepAside(*store, *text);
+        Tell("Some saved values could not be read (" + fields + ") and start from 0" +
+             (kept.empty() ? std::string(".")
+                           : "; the save as it was is kept as \"" + kept + "\"."));
+    }
+    data = std::move(*stored);
+}
+
+// The first free name of Dt_damaged, Dt_damaged_2, ...: a second damaged record
+// never replaces the first. Empty when the copy could not be stored.
+std::string D_Con::KeepAside(SaveStore& store, const std::string& text) {
+    std::string key = kDamagedRecordKey;
+    for (int n = 2; store.HasKey(key); ++n)
+        key = std::string(kDamagedRecordKey) + "_" + std::to_string(n);
+    store.BeginBatch();
+    store.SetRecord(key, text);
+    return store.CommitBatch() ? key : std::string();
+}
+
+void D_Con::Tell(const std::string& notice) {
+    if (PlayerNotices* notices = Services::Get().notices) {
+        notices->Add(notice);
+    } else {
+        LogWarning(notice);
+    }
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "boosts/UI_Panel_Store.h"
+#include "platform/core/Math.h"
 #include "platform/input/InputState.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
@@ -47,8 +48,8 @@ void DataBase::BuildLevelKeys() {
         lvlNames_prod[p].clear();
         lvlDesc_prod[p].clear();
         for (int level = 0; level < kLevelKeys; ++level) {
-            const std::string suffix = std::to_string(p) + "_" + (level < 10 ? "0" : "") +
-                                       std::to_string(level);
+            const std::string suffix =
+                std::to_string(p) + "_" + (level < 10 ? "0" : "") + std::to_string(level);
             lvlNames_prod[p].push_back("prodlvl_name_" + suffix);
             lvlDesc_prod[p].push_back("prodlvl_desc_" + suffix);
         }
@@ -66,13 +67,9 @@ void DataBase::Start() {
     if (services.application != nullptr) services.application->SetTargetFrameRate(60);
 }
 
-void DataBase::OnEnable() {
-    Save_Load::SubscribeSaveHandlers(this);
-}
+void DataBase::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void DataBase::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-}
+void DataBase::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void DataBase::Update() {
     const std::vector<Touch>& touches = scene().input().touches;
@@ -126,7 +123,7 @@ void DataBase::Load() {
     money = Save_Load::LoadDouble("DB1", 0.0);
     gems = std::trunc(Save_Load::LoadDouble("DB2", 0.0));
     speed_workers = Save_Load::LoadFloat("DB3", 1.4f);
-    sessionNr = Save_Load::LoadInt("DB4", 0) + 1;
+    sessionNr = SaturatedAdd(Save_Load::LoadInt("DB4", 0), 1);
 }
 
 void DataBase::ResetSaveOnPrestige() {
@@ -188,7 +185,7 @@ void DataBase::Load_New() {
     CopyInto(r.restArea_machines, restArea_machines);
     CopyInto(r.restArea_queueLvl, restArea_queueLvl);
     LoadGoldenWorkers(r);
-    ++sessionNr;
+    sessionNr = SaturatedAdd(sessionNr, 1);
 }
 
 void DataBase::LoadGoldenWorkers(const Dt& r) {

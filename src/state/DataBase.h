@@ -53,16 +53,16 @@ public:
     double money = 0.0;
     double gems = 0.0;
 
-    std::vector<int> workersInProdL;                 // [global line] dispatch load, > 99 closed
-    std::vector<int> workersInProdL_real;            // [global line] queued
-    std::vector<int> workersInProdL_pre;             // [global line] on the way
-    std::vector<int> workersInEntranceLines;         // [b]
-    std::vector<int> workersInDepartureLines;        // [b]
+    std::vector<int> workersInProdL;           // [global line] dispatch load, > 99 closed
+    std::vector<int> workersInProdL_real;      // [global line] queued
+    std::vector<int> workersInProdL_pre;       // [global line] on the way
+    std::vector<int> workersInEntranceLines;   // [b]
+    std::vector<int> workersInDepartureLines;  // [b]
 
-    std::vector<Ref<F_Producer>> producers;          // [p], position equals idx
-    std::vector<Ref<F_Entrance>> entrances;          // [b]
-    std::vector<Ref<F_Departure>> departures;        // [b]
-    std::vector<Ref<F_RestArea_0>> rest_areas;       // [r]
+    std::vector<Ref<F_Producer>> producers;     // [p], position equals idx
+    std::vector<Ref<F_Entrance>> entrances;     // [b]
+    std::vector<Ref<F_Departure>> departures;   // [b]
+    std::vector<Ref<F_RestArea_0>> rest_areas;  // [r]
 
     float multiple_workers_in_car = 0.02f;  // chance of a second worker per car
     float speed_workers = 1.4f;

@@ -88,7 +88,11 @@ struct Dt {
 
     std::string ToJson() const;
     // The record in `json`; std::nullopt when the text is not a JSON object.
-    static std::optional<Dt> FromJson(const std::string& json);
+    // Fields present but unreadable (a null, a text for a number, an int out
+    // of range) read as zero and are listed in `unreadable` when given.
+    // Non-finite numbers are written as "Infinity", "-Infinity" or "NaN".
+    static std::optional<Dt> FromJson(const std::string& json,
+                                      std::vector<std::string>* unreadable = nullptr);
 
     // Calls fn(name, field) for every field of `self` (a Dt or a const Dt) in
     // declaration order: the one list of the record's field names.

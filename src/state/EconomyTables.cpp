@@ -8,28 +8,13 @@
 namespace tw {
 namespace {
 
-std::vector<float> Floats(const JsonReader& root, const char* key, std::size_t size) {
-    const std::vector<double> values = root[key].Numbers(size);
-    return {values.begin(), values.end()};
-}
+using Sign = JsonReader::Sign;
+constexpr Sign kPrice = Sign::NonNegative;  // prices, bases and values: nothing below 0
+constexpr Sign kRate = Sign::Positive;      // times, rates and growth factors are divided by
 
-// Times and rates are divided by: they must be above zero.
-void RequirePositive(const JsonReader& list) {
-    for (std::size_t i = 0; i < list.Size(); ++i) {
-        if (list[i].Number() <= 0) list[i].Fail("expected a number above 0");
-    }
-}
-
-std::vector<float> PositiveFloats(const JsonReader& root, const char* key, std::size_t size) {
-    std::vector<float> values = Floats(root, key, size);
-    RequirePositive(root[key]);
-    return values;
-}
-
-float PositiveFloat(const JsonReader& root, const char* key) {
-    const float value = root[key].Float();
-    if (value <= 0) root[key].Fail("expected a number above 0");
-    return value;
+std::vector<float> Floats(const JsonReader& root, const char* key, std::size_t size,
+                          Sign sign = Sign::Any) {
+    return root[key].Floats(size, sign);
 }
 
 bool IsColour(const std::string& text) {
@@ -53,8 +38,17 @@ void ReadPrestige(const JsonReader& root, EconomyTables& t) {
     if (prices.Size() < EconomyTables::kPrestigeLevels)
         prices.Fail("expected at least " + std::to_string(EconomyTables::kPrestigeLevels) +
                     " entries, found " + std::to_string(prices.Size()));
-    t.prestige_prices = prices.Numbers();
-    t.prestige_multipliers = Floats(root, "prestige_multipliers", prices.Size());
+    t.prestige_prices = prices.Numbers(0, kPrice);
+    // Each level needs both: the longer table holds entries without a partner.
+    const JsonReader multipliers = root["prestige_multipliers"];
+    const std::size_t p = prices.Size();
+    const std::size_t m = multipliers.Size();
+    if (p != m)
+        (p > m ? prices : multipliers)
+            .Fail("has " + std::to_string(std::max(p, m)) + " entries but " +
+                  (p > m ? "prestige_multipliers" : "prestige_prices") + " has " +
+                  std::to_string(std::min(p, m)) + ": each prestige level needs both");
+    t.prestige_multipliers = multipliers.Floats(0, kRate);
 }
 
 // The dispatcher must see every line closed until its first car body arrives.
@@ -70,45 +64,48 @@ std::vector<int> ClosedLines(const JsonReader& list) {
 
 void ReadFloor(const JsonReader& root, EconomyTables& t) {
     constexpr std::size_t P = EconomyTables::kProducers;
-    t.produceTimes_init = PositiveFloats(root, "produceTimes_init", P);
-    t.p_base = root["p_base"].Ints(P);
-    t.p_multiplier = Floats(root, "p_multiplier", P);
-    t.v_base = root["v_base"].Numbers(P);
-    t.v_difference = Floats(root, "v_difference", P);
+    t.produceTimes_init = Floats(root, "produceTimes_init", P, kRate);
+    t.p_base = root["p_base"].Ints(P, kPrice);
+    t.p_multiplier = Floats(root, "p_multiplier", P, kRate);
+    t.v_base = root["v_base"].Numbers(P, kPrice);
+    t.v_difference = Floats(root, "v_difference", P, kPrice);
     for (std::size_t p = 0; p < P; ++p) {
         const std::string key = "v_multiplier_" + std::to_string(p);
-        t.v_multiplier[p] = root[key].Numbers(EconomyTables::kMainLevels);
+        t.v_multiplier[p] = root[key].Numbers(EconomyTables::kMainLevels, kPrice);
     }
-    t.assemblyLine_price = root["assemblyLine_price"].Numbers(P * 3);
-    t.producer_price = root["producer_price"].Numbers(P);
-    t.salary_multiplier = root["salary_multiplier"].Numbers(P);
-    t.salary_coef = root["salary_coef"].Float();
+    t.assemblyLine_price = root["assemblyLine_price"].Numbers(P * 3, kPrice);
+    t.producer_price = root["producer_price"].Numbers(P, kPrice);
+    t.salary_multiplier = root["salary_multiplier"].Numbers(P, kPrice);
+    t.salary_coef = root["salary_coef"].Float(kRate);
     t.materials_carProd = Colours(root["materials_carProd"]);
 }
 
 void ReadBooths(const JsonReader& root, EconomyTables& t) {
     constexpr std::size_t B = EconomyTables::kBooths;
-    t.carSpeed_init = PositiveFloat(root, "carSpeed_init");
-    t.parkingBooth_carsPerMin_init = PositiveFloat(root, "parkingBooth_carsPerMin_init");
-    t.parkingBooth_carsPerMin_increase = root["parkingBooth_carsPerMin_increase"].Float();
-    t.entry_customers_min_init = PositiveFloats(root, "entry_customers_min_init", B);
-    t.departure_customers_min_init = PositiveFloats(root, "departure_customers_min_init", B);
-    t.entry_customers_min_step = Floats(root, "entry_customers_min_step", B);
-    t.departure_customers_min_step = Floats(root, "departure_customers_min_step", B);
-    t.entry_p_const = root["entry_p_const"].Ints(B);
-    t.departure_p_const = root["departure_p_const"].Ints(B);
-    t.entry_p_coef = Floats(root, "entry_p_coef", B);
-    t.departure_p_coef = Floats(root, "departure_p_coef", B);
-    t.entrance_departure_price = root["entrance_departure_price"].Numbers(B + 1);
+    t.carSpeed_init = root["carSpeed_init"].Float(kRate);
+    t.parkingBooth_carsPerMin_init = root["parkingBooth_carsPerMin_init"].Float(kRate);
+    // Rates grow with levels: a negative step would take a rate to 0 and below.
+    t.parkingBooth_carsPerMin_increase =
+        root["parkingBooth_carsPerMin_increase"].Float(Sign::NonNegative);
+    t.entry_customers_min_init = Floats(root, "entry_customers_min_init", B, kRate);
+    t.departure_customers_min_init = Floats(root, "departure_customers_min_init", B, kRate);
+    t.entry_customers_min_step = Floats(root, "entry_customers_min_step", B, Sign::NonNegative);
+    t.departure_customers_min_step =
+        Floats(root, "departure_customers_min_step", B, Sign::NonNegative);
+    t.entry_p_const = root["entry_p_const"].Ints(B, kPrice);
+    t.departure_p_const = root["departure_p_const"].Ints(B, kPrice);
+    t.entry_p_coef = Floats(root, "entry_p_coef", B, kRate);
+    t.departure_p_coef = Floats(root, "departure_p_coef", B, kRate);
+    t.entrance_departure_price = root["entrance_departure_price"].Numbers(B + 1, kPrice);
 }
 
 void ReadRestAreas(const JsonReader& root, EconomyTables& t) {
     constexpr std::size_t R = EconomyTables::kRestAreas;
-    t.restArea_price_base = root["restArea_price_base"].Ints(R);
-    t.restArea_price_multiplier = Floats(root, "restArea_price_multiplier", R);
-    t.restArea_queuePrice_base = root["restArea_queuePrice_base"].Ints(R);
-    t.restArea_queuePrice_multiplier = Floats(root, "restArea_queuePrice_multiplier", R);
-    t.restArea_vendingPrice = root["restArea_vendingPrice"].Numbers(4);
+    t.restArea_price_base = root["restArea_price_base"].Ints(R, kPrice);
+    t.restArea_price_multiplier = Floats(root, "restArea_price_multiplier", R, kRate);
+    t.restArea_queuePrice_base = root["restArea_queuePrice_base"].Ints(R, kPrice);
+    t.restArea_queuePrice_multiplier = Floats(root, "restArea_queuePrice_multiplier", R, kRate);
+    t.restArea_vendingPrice = root["restArea_vendingPrice"].Numbers(4, kPrice);
 }
 
 }  // namespace

@@ -1,19 +1,35 @@
 #pragma once
-// Stand-in until prestige lands: only the flag the save cycle reads.
+// The prestige level and its income multiplier, which every producer's car
+// value carries; the prestige itself (the reset and reload) is not built yet.
+// Starts before the producers, which compute car value from the multiplier.
 #include "platform/scene/Component.h"
 
 namespace tw {
 
 class PrestigeController : public Component {
 public:
+    static constexpr int ExecutionOrder = -900;
+
     static PrestigeController* Instance() { return instance_; }
 
-    bool reseting = false;  // a prestige is in progress; blocks the periodic save
+    int prestigeLvl = 0;
+    double prestigeMultiplier = 1.0;  // 1 until computed
+    bool reseting = false;            // a prestige is in progress; blocks the periodic save
+
+    // The product of the multipliers of levels 0 .. prestigeLvl.
+    void CalculatePrestigeMultiplier();
+
+    // The level survives a prestige: no reset handlers.
+    void Save();
+    void Save_New();
+    void Load();
+    void Load_New();
 
     void Awake() override { instance_ = this; }
-    void OnDestroy() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     inline static PrestigeController* instance_ = nullptr;

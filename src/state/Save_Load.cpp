@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "boosts/Ads_Controller.h"
+#include "factory/F_Office.h"
+#include "factory/F_Producer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/services/Application.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/SaveStore.h"
@@ -14,6 +17,7 @@
 #include "state/PackedDateTime.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UI_Panel_Welcome.h"
 
 namespace tw {
 
@@ -201,7 +205,15 @@ bool Save_Load::SaveRefused() const {
 // running, not yet reset, factory over the reset record.
 void Save_Load::SaveAllData_New() {
     if (!d_con || SaveRefused() || PrestigeResetting()) return;
-    Batched([this] { WriteRecord(); });
+    if (Batched([this] { WriteRecord(); })) {
+        lastSaveFailed_ = false;
+        StopRoutine(retry_);
+        return;
+    }
+    // The store has told the player; try again soon rather than in 30 s.
+    lastSaveFailed_ = true;
+    isSaving = false;
+    if (!IsRunning(retry_)) retry_ = StartRoutine(RetrySave());
 }
 
 void Save_Load::WriteRecord() {
@@ -223,7 +235,7 @@ void Save_Load::SaveDateTime_New() {
 // A prestige is one batch: a crash leaves either the run before it or the reset whole.
 void Save_Load::ResetDataOnPrestige_New() {
     if (!d_con) return;
-    Batched([this] {
+    lastSaveFailed_ = !Batched([this] {
         startAfterPrestige = true;
         d_con->data.startAfterPrestige = true;
         WriteRecord();
@@ -258,11 +270,11 @@ void Save_Load::ResetDataOnPrestige() {
     });
 }
 
-void Save_Load::Batched(const std::function<void()>& work) {
+bool Save_Load::Batched(const std::function<void()>& work) {
     SaveStore* store = Store();
     if (store != nullptr) store->BeginBatch();
     work();
-    if (store != nullptr) store->CommitBatch();
+    return store == nullptr || store->CommitBatch();
 }
 
 void Save_Load::StartBlock() {
@@ -293,15 +305,48 @@ void Save_Load::OnApplicationPause(bool paused) {
     if (Ads_Controller* ads = Ads_Controller::Instance()) ads->rewardedVideoPauseAfterClose = false;
 }
 
-void Save_Load::OnApplicationQuit() { SaveAllData_New(); }
+// A failed quit save is tried again at once: there is no later chance.
+void Save_Load::OnApplicationQuit() {
+    SaveAllData_New();
+    for (int attempt = 1; attempt < kQuitSaveAttempts && lastSaveFailed_; ++attempt)
+        SaveAllData_New();
+}
 
 std::int64_t Save_Load::SecondsSinceLaunch() const {
     const DeviceClock* clock = Services::Get().clock;
     return clock != nullptr ? clock->NowUtcSeconds() - launchUtcSeconds_ : 0;
 }
 
-// Filled from the built producers' car values by the offline-income panel.
-double Save_Load::AwayIncomePerSecond() const { return 0.0; }
+double Save_Load::AwayIncomePerSecond() const {
+    const DataBase* db = database.Get();
+    const F_Office* office = F_Office::Instance();
+    if (db == nullptr || office == nullptr) return 0.0;
+    const int built = std::min(office->buildedProducersInt, static_cast<int>(db->producers.size()));
+    double sum = 0.0;
+    for (int p = 0; p < built; ++p) {
+        const F_Producer* producer = db->producers[static_cast<std::size_t>(p)].Get();
+        if (producer == nullptr) continue;
+        const float step = producer->processing + 5.0f;
+        sum += producer->totalCarValue / static_cast<double>(step);
+    }
+    return sum;
+}
+
+bool Save_Load::ClaimOfflineIncome(double factor) {
+    DataBase* db = database.Get();
+    if (db == nullptr || !OfflineIncomeClaimable()) return false;
+    offlineIncomeClaimed_ = true;
+    db->AddMoney(factor * offlineIncome);
+    return true;
+}
+
+void Save_Load::SaveSoon() {
+    if (isSaving) {
+        savePending_ = true;
+        return;
+    }
+    SaveAllData_New();
+}
 
 Routine Save_Load::PeriodicSave() {
     for (;;) {
@@ -317,18 +362,31 @@ Routine Save_Load::PeriodicSave() {
 Routine Save_Load::PlayTime() {
     for (;;) {
         co_await Wait(1.0f);
-        ++timePlayed;
+        timePlayed = SaturatedAdd(timePlayed, 1);
+    }
+}
+
+Routine Save_Load::RetrySave() {
+    while (lastSaveFailed_) {
+        co_await Wait(kRetryInterval);
+        if (!PrestigeResetting()) SaveAllData_New();
     }
 }
 
 Routine Save_Load::Blocking() {
     co_await Wait(kSaveBlock);
     isSaving = false;
+    if (savePending_) {
+        savePending_ = false;
+        Invoke(0.0f, [this] { SaveAllData_New(); });
+    }
 }
 
 Routine Save_Load::OfflineIncome() {
     co_await Wait(0.5f);
     offlineIncome = AwayIncomePerSecond() * std::min(secondsDifference, kOfflineCapSeconds);
+    offlineIncomeClaimed_ = false;
+    if (UI_Panel_Welcome* welcome = UI_Panel_Welcome::Instance()) welcome->Open();
 }
 
 }  // namespace tw

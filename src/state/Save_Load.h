@@ -32,6 +32,8 @@ public:
     static constexpr float kSaveInterval = 30.0f;
     static constexpr float kSaveBlock = 2.0f;
     static constexpr int kTutorialFinished = -2;
+    static constexpr float kRetryInterval = 5.0f;  // after a failed save
+    static constexpr int kQuitSaveAttempts = 3;
 
     static Delegate saveAllDataEvent;
     static Delegate saveAllDataEvent_New;
@@ -40,7 +42,8 @@ public:
     static Delegate resetDataOnPrestigeEvent;
     static Delegate resetDataOnPrestigeEvent_New;
 
-    // The six save broadcasts call the owner's handlers of the same names.
+    // The six save broadcasts call the owner's handlers of the same names; an
+    // owner whose state survives a prestige has no reset handlers.
     template <class T>
     static void SubscribeSaveHandlers(T* owner);
     // Removes every save handler of this owner.
@@ -81,6 +84,18 @@ public:
     void SaveDateTime_New();
 
     bool OfflineIncomeRunning() const { return IsRunning(offlineIncome_); }
+    // Money per second while away: each built producer earns its car value
+    // once per work step plus 5 s.
+    double AwayIncomePerSecond() const;
+    // Pays `factor` x the offline income, once per computed amount.
+    bool ClaimOfflineIncome(double factor);
+    bool OfflineIncomeClaimable() const { return !offlineIncomeClaimed_ && offlineIncome > 0.0; }
+    // Saves the record now, or as soon as the 2 s block after the last save ends.
+    void SaveSoon();
+    // The last save that was attempted did not reach the store (it is tried
+    // again every few seconds); a program quitting with this set has lost
+    // the progress since the last stored save and says so.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
     void Awake() override;
     void Start() override;
@@ -92,22 +107,27 @@ private:
     void MeasureAwayTime();
     void CheckClock();
     void WriteRecord();
-    void Batched(const std::function<void()>& work);
+    // True when the store kept every write of `work`.
+    bool Batched(const std::function<void()>& work);
     void StartBlock();
     void StartOfflineIncome();
     void AdvanceTutorialForNewPlayer();
     bool SaveRefused() const;
     std::int64_t SecondsSinceLaunch() const;
-    double AwayIncomePerSecond() const;
 
     Routine PeriodicSave();
     Routine PlayTime();
     Routine Blocking();
+    Routine RetrySave();
     Routine OfflineIncome();
 
     RoutineHandle blocking_;
     RoutineHandle offlineIncome_;
+    RoutineHandle retry_;
+    bool lastSaveFailed_ = false;
     std::int64_t launchUtcSeconds_ = 0;
+    bool offlineIncomeClaimed_ = false;
+    bool savePending_ = false;
 
     static Save_Load* instance_;
 };
@@ -118,8 +138,11 @@ void Save_Load::SubscribeSaveHandlers(T* owner) {
     saveAllDataEvent_New.Subscribe(owner, [owner] { owner->Save_New(); });
     loadAllDataEvent.Subscribe(owner, [owner] { owner->Load(); });
     loadAllDataEvent_New.Subscribe(owner, [owner] { owner->Load_New(); });
-    resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
-    resetDataOnPrestigeEvent_New.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige_New(); });
+    if constexpr (requires { owner->ResetSaveOnPrestige(); }) {
+        resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
+        resetDataOnPrestigeEvent_New.Subscribe(owner,
+                                               [owner] { owner->ResetSaveOnPrestige_New(); });
+    }
 }
 
 }  // namespace tw

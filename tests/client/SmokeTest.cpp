@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -29,41 +31,74 @@ struct Image {
     }
 };
 
-// Exit code of the program run with `args`, no shell involved; `audio` is
-// SDL's audio driver setting and what goes with it.
-int RunClient(const std::vector<std::string>& args,
-              const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) {
-    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen"};
-    env.insert(env.end(), audio.begin(), audio.end());
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 &&
-            std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) {
-            env.emplace_back(*e);
-        }
+// Where one run of the program lives: a working folder for what a test asks it
+// to write and a home of its own, so the player's real home and save folder
+// stay out of reach and parallel tests never meet. Removed with the test.
+class Sandbox {
+public:
+    Sandbox() {
+        std::filesystem::create_directory(Home());
+        std::filesystem::create_directory(Work());
     }
-    std::vector<std::string> argv{TW_CLIENT_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    auto pointers = [](std::vector<std::string>& strings) {
+    std::string Home() const { return root_ / "home"; }
+    std::string Work() const { return root_ / "work"; }
+    std::string operator/(const std::string& name) const { return Work() + "/" + name; }
+
+    // Every file under `folder`, relative to it.
+    static std::set<std::string> FilesIn(const std::string& folder) {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_directory())
+                files.insert(std::filesystem::relative(entry.path(), folder).string());
+        }
+        return files;
+    }
+
+    // Exit code of the program run with `args`, no shell involved; `audio` is
+    // SDL's audio driver setting and what goes with it.
+    int Run(const std::vector<std::string>& args,
+            const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) const {
+        std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "HOME=" + Home(),
+                                     "XDG_CACHE_HOME=" + (root_ / "cache")};
+        env.insert(env.end(), audio.begin(), audio.end());
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (!Replaced(*e)) env.emplace_back(*e);
+        }
+        std::vector<std::string> argv{TW_CLIENT_EXE};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> argp = Pointers(argv);
+        std::vector<char*> envp = Pointers(env);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, Work().c_str());
+        pid_t pid = 0;
+        const int spawned =
+            posix_spawn(&pid, TW_CLIENT_EXE, &actions, nullptr, argp.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    // What the sandbox sets itself, or leaves to follow from HOME.
+    static bool Replaced(const char* variable) {
+        for (const char* name : {"SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "HOME=", "XDG_CACHE_HOME=",
+                                 "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "TORQUEWORKS_SAVE_DIR="}) {
+            if (std::strncmp(variable, name, std::strlen(name)) == 0) return true;
+        }
+        return false;
+    }
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
         std::vector<char*> out;
         for (std::string& s : strings) out.push_back(s.data());
         out.push_back(nullptr);
         return out;
-    };
-    std::vector<char*> argp = pointers(argv);
-    std::vector<char*> envp = pointers(env);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, TW_CLIENT_EXE, nullptr, nullptr, argp.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+    }
 
-std::string OutPath(const std::string& name) {
-    const std::string path = std::string(TW_SMOKE_DIR) + "/" + name;
-    std::filesystem::remove(path);
-    return path;
-}
+    tw::TempFolder root_;
+};
 
 Image Load(const std::string& path) {
     Image image;
@@ -87,9 +122,14 @@ double Mean(const Image& image, int x0, int y0, int size) {
     return sum / (3.0 * size * size);
 }
 
-TEST(ClientSmokeTest, RendersAGameFrameWorthLookingAt) {
-    const std::string shot = OutPath("smoke.png");
-    ASSERT_EQ(RunClient({"--screenshot", shot, "--frames", "30"}), 0);
+class ClientSmokeTest : public ::testing::Test {
+protected:
+    Sandbox sandbox;
+};
+
+TEST_F(ClientSmokeTest, RendersAGameFrameWorthLookingAt) {
+    const std::string shot = sandbox / "smoke.png";
+    ASSERT_EQ(sandbox.Run({"--screenshot", shot, "--frames", "30"}), 0);
     const Image image = Load(shot);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
@@ -105,21 +145,24 @@ TEST(ClientSmokeTest, RendersAGameFrameWorthLookingAt) {
     for (const auto& c : corners)
         differing += std::abs(Mean(image, c[0], c[1], 20) - centre) > 8.0 ? 1 : 0;
     EXPECT_GE(differing, 3) << "the centre looks like the corners: no factory drawn?";
+    // A run of fixed frames keeps nothing: no save in the home, nothing beside the screenshot.
+    EXPECT_EQ(Sandbox::FilesIn(sandbox.Home()), std::set<std::string>{});
+    EXPECT_EQ(Sandbox::FilesIn(sandbox.Work()), std::set<std::string>{"smoke.png"});
 }
 
-TEST(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
-    const std::string a = OutPath("same_a.png");
-    const std::string b = OutPath("same_b.png");
-    const std::string flat = OutPath("flat.png");
+TEST_F(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
+    const std::string a = sandbox / "same_a.png";
+    const std::string b = sandbox / "same_b.png";
+    const std::string flat = sandbox / "flat.png";
     const std::vector<std::string> size{"--width",  "270", "--height",  "480",
                                         "--frames", "12",  "--no-sound"};
     auto with = [&](std::vector<std::string> extra) {
         extra.insert(extra.end(), size.begin(), size.end());
         return extra;
     };
-    ASSERT_EQ(RunClient(with({"--screenshot", a})), 0);
-    ASSERT_EQ(RunClient(with({"--screenshot", b})), 0);
-    ASSERT_EQ(RunClient(with({"--screenshot", flat, "--no-shadows"})), 0);
+    ASSERT_EQ(sandbox.Run(with({"--screenshot", a})), 0);
+    ASSERT_EQ(sandbox.Run(with({"--screenshot", b})), 0);
+    ASSERT_EQ(sandbox.Run(with({"--screenshot", flat, "--no-shadows"})), 0);
     const Image first = Load(a);
     ASSERT_EQ(first.width, 270);
     ASSERT_EQ(first.height, 480);
@@ -132,22 +175,23 @@ TEST(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
     EXPECT_GT(changed, first.rgb.size() / 3 / 50) << "switching shadows off changed almost nothing";
 }
 
-TEST(ClientSmokeTest, AGameInASaveFolderIsSavedOnQuitAndLoadsAgain) {
-    const std::string dir = std::string(TW_SMOKE_DIR) + "/save_folder";
-    std::filesystem::remove_all(dir);
+TEST_F(ClientSmokeTest, AGameInASaveFolderIsSavedOnQuitAndLoadsAgain) {
+    const std::string dir = sandbox / "save_folder";
     const std::vector<std::string> args{"--save-dir", dir,   "--frames", "90", "--no-sound",
                                         "--width",    "135", "--height", "240"};
-    ASSERT_EQ(RunClient(args), 0);
+    ASSERT_EQ(sandbox.Run(args), 0);
     const std::string db = dir + "/save.db";
     ASSERT_TRUE(std::filesystem::exists(db)) << "nothing saved on quit";
     EXPECT_GT(std::filesystem::file_size(db), 0u);
-    EXPECT_EQ(RunClient(args), 0) << "the saved game does not load";
+    EXPECT_EQ(sandbox.Run(args), 0) << "the saved game does not load";
+    EXPECT_EQ(Sandbox::FilesIn(sandbox.Home()), std::set<std::string>{})
+        << "saved beside --save-dir";
 }
 
-TEST(ClientSmokeTest, TheGameIsHeard) {
-    const std::string wav = OutPath("sound.raw");
-    ASSERT_EQ(RunClient({"--frames", "90", "--width", "135", "--height", "240"},
-                        {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + wav}),
+TEST_F(ClientSmokeTest, TheGameIsHeard) {
+    const std::string wav = sandbox / "sound.raw";
+    ASSERT_EQ(sandbox.Run({"--frames", "90", "--width", "135", "--height", "240"},
+                          {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + wav}),
               0);
     std::ifstream in(wav, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
@@ -174,17 +218,17 @@ std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, 
     return sum;
 }
 
-TEST(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
-    const std::string with = OutPath("interface.png");
-    const std::string without = OutPath("no_interface.png");
+TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
+    const std::string with = sandbox / "interface.png";
+    const std::string without = sandbox / "no_interface.png";
     // Enough frames for a loading screen to have given way to the game.
     const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
     auto args = [&](std::vector<std::string> extra) {
         extra.insert(extra.end(), run.begin(), run.end());
         return extra;
     };
-    ASSERT_EQ(RunClient(args({"--screenshot", with})), 0);
-    ASSERT_EQ(RunClient(args({"--screenshot", without, "--no-interface"})), 0);
+    ASSERT_EQ(sandbox.Run(args({"--screenshot", with})), 0);
+    ASSERT_EQ(sandbox.Run(args({"--screenshot", without, "--no-interface"})), 0);
     const Image hud = Load(with);
     const Image bare = Load(without);
     ASSERT_EQ(hud.width, 540);
@@ -196,10 +240,12 @@ TEST(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
         for (int x = 0; x < hud.width; ++x) {
             const unsigned char* a = hud.At(x, y);
             const unsigned char* b = bare.At(x, y);
-            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24 ? 1 : 0;
+            changed +=
+                std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24 ? 1 : 0;
         }
     }
-    EXPECT_GT(changed, static_cast<std::size_t>(hud.width * barHeight * 9 / 10)) << "no top bar drawn";
+    EXPECT_GT(changed, static_cast<std::size_t>(hud.width * barHeight * 9 / 10))
+        << "no top bar drawn";
     // A dark navy band, bluer than it is red.
     const auto bar = MeanColour(hud, 0, 8, hud.width, barHeight - 16);
     EXPECT_LT(bar[0] + bar[1] + bar[2], 3 * 90.0);
@@ -208,19 +254,19 @@ TEST(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
     EXPECT_EQ(Mean(hud, 250, 600, 40), Mean(bare, 250, 600, 40));
 }
 
-TEST(ClientSmokeTest, MistakesGiveClearExitCodes) {
+TEST_F(ClientSmokeTest, MistakesGiveClearExitCodes) {
     struct Case {
         std::vector<std::string> args;
         int exitCode;
     };
-    const std::string unwritable = std::string(TW_SMOKE_DIR) + "/no/such/folder/shot.png";
+    const std::string unwritable = sandbox / "no/such/folder/shot.png";
     const Case cases[] = {
         {{"--help"}, 0},           {{"--version"}, 0},
         {{"--frames", "0"}, 2},    {{"--width", "wide"}, 2},
         {{"--no-such-option"}, 2}, {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
         {{"--preset", "half"}, 2}, {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunClient(c.args), c.exitCode) << c.args.front();
+    for (const Case& c : cases) EXPECT_EQ(sandbox.Run(c.args), c.exitCode) << c.args.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -10,9 +11,11 @@
 #include "factory/F_Transporter.h"
 #include "factory/MapController.h"
 #include "factory/StandController.h"
+#include "platform/core/DataError.h"
 #include "platform/core/Paths.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/TempFolder.h"
 #include "scenes/MainSceneBuilder.h"
 #include "state/DataBase.h"
 
@@ -140,6 +143,21 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
     scene.ForEachObject([&](GameObject& object) {
         EXPECT_TRUE(known.count(object.look) == 1) << object.name << " looks " << object.look;
     });
+}
+
+// Car models were once read when the first stand started, stopping the game
+// mid-run without a quit save; now a fault shows while the data loads.
+TEST(MainSceneBuilderDataTest, AFaultInTheCarModelsShowsBeforeTheGameStarts) {
+    TempFolder data;
+    std::filesystem::copy(DataDir(), data.Path(), std::filesystem::copy_options::recursive);
+    TempFolder::Write(data / "car_models.json", R"({"models": []})");
+    try {
+        MainSceneBuilder::FromData(data.Path());
+        ADD_FAILURE() << "an empty model list loaded";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), data / "car_models.json");
+        EXPECT_EQ(e.field(), "models");
+    }
 }
 
 }  // namespace

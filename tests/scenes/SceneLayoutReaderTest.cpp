@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DataError.h"
 #include "platform/core/Paths.h"
+#include "platform/services/TempFolder.h"
 #include "scenes/SceneLayoutReader.h"
 
 namespace tw {
@@ -14,30 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of data/scene in a temporary folder, one file edited.
+// A copy of data/scene in a folder of its own, one file edited.
 class BrokenLayout {
 public:
-    BrokenLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit)
-        : folder_(fs::temp_directory_path() /
-                  ("tw_layout_" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   std::to_string(counter_++))) {
-        fs::create_directories(folder_);
+    BrokenLayout(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
         for (const auto& entry : fs::directory_iterator(DataPath("scene"))) {
-            fs::copy_file(entry.path(), folder_ / entry.path().filename());
+            fs::copy_file(entry.path(), folder_ / entry.path().filename().string());
         }
-        std::ifstream in(folder_ / file);
-        nlohmann::json doc = nlohmann::json::parse(in);
-        in.close();
+        nlohmann::json doc = nlohmann::json::parse(TempFolder::Read(folder_ / file));
         edit(doc);
-        std::ofstream(folder_ / file) << doc.dump(2);
+        TempFolder::Write(folder_ / file, doc.dump(2));
     }
-    ~BrokenLayout() { fs::remove_all(folder_); }
-    std::string folder() const { return folder_.string(); }
+    const std::string& folder() const { return folder_.Path(); }
 
 private:
-    static inline int counter_ = 0;
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST(SceneLayoutReaderTest, ReadsTheShippedLayout) {
@@ -89,6 +80,16 @@ TEST(SceneLayoutReaderTest, NamesFileAndFieldOfEveryFault) {
              j["boundsMax"] = {-30, 0};
          },
          "boundsMax"},
+        {"nav.json", [](auto& j) { j["agentRadius"] = -0.3; }, "agentRadius"},
+        {"nav.json", [](auto& j) { j["cellSize"] = 0.001; }, "cellSize"},
+        {"nav.json",
+         [](auto& j) {
+             j["boundsMax"] = {1e30, 1e30};
+         },
+         "cellSize"},
+        {"nav.json", [](auto& j) { j["walkable"][0]["halfExtents"][2] = -1; },
+         "walkable[0].halfExtents[2]"},
+        {"points.json", [](auto& j) { j["exitsPoint"][0] = 1e39; }, "exitsPoint[0]"},
         {"templates.json", [](auto& j) { j["carBody"].erase("speedRotate"); },
          "carBody.speedRotate"},
     };

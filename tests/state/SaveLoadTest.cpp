@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -32,6 +34,19 @@ public:
     double moneyAtStart = -1;
 };
 
+// A store on a disk that fills up: while `full`, every batch is lost whole.
+class FillingStore : public MemorySaveStore {
+public:
+    bool CommitBatch() override {
+        if (!full) return MemorySaveStore::CommitBatch();
+        AbandonBatch();
+        ++failedCommits;
+        return false;
+    }
+    bool full = false;
+    int failedCommits = 0;
+};
+
 // One run of the game: the objects the save cycle works with.
 struct Game {
     Scene scene;
@@ -50,6 +65,7 @@ protected:
         previous_ = Services::Get();
         Services::Get().store = &store;
         Services::Get().clock = &clock;
+        Services::Get().notices = &notices;
         SetLogSink([this](std::string_view, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
@@ -92,7 +108,8 @@ protected:
         return std::find(log.begin(), log.end(), line) != log.end();
     }
 
-    MemorySaveStore store;
+    FillingStore store;
+    PlayerNotices notices;
     ManualClock clock{kFirstLaunch, 3600};
     EconomyTables tables = EconomyTables::Load(DataPath("economy.json"));
     std::unique_ptr<Game> game;
@@ -148,13 +165,10 @@ struct Away {
 
 TEST_F(SaveCycleTest, TimeAwayDecidesOfflineIncomeAndASetBackClockCostsTheMoney) {
     const std::vector<Away> cases = {
-        {0, 3600, false, 500},
-        {30, 3600, false, 500},
-        {31, 3600, true, 500},
-        {20 * 3600, 3600, true, 500},
-        {10, -5 * 3600, false, 500},  // a new time zone is no time away
-        {31, 9 * 3600, true, 500},
-        {-60, 3600, false, 0},  // the clock was set back a minute
+        {0, 3600, false, 500},        {30, 3600, false, 500},      {31, 3600, true, 500},
+        {20 * 3600, 3600, true, 500}, {10, -5 * 3600, false, 500},  // a new time zone is no time
+                                                                    // away
+        {31, 9 * 3600, true, 500},    {-60, 3600, false, 0},  // the clock was set back a minute
     };
     for (const Away& c : cases) {
         store.DeleteAll();
@@ -375,6 +389,93 @@ TEST_F(SaveCycleTest, ADamagedRecordIsKeptAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(StoredRecord());
     EXPECT_EQ(StoredRecord()->save, 1);
     EXPECT_EQ(store.GetRecord("Dt_damaged"), "{\"save\": 1, \"money\": 1");
+}
+
+// Each unreadable record keeps a name of its own, and the player hears of it.
+TEST_F(SaveCycleTest, EveryDamagedRecordIsKeptUnderANameOfItsOwnAndThePlayerIsTold) {
+    const std::vector<std::string> damaged = {"{\"save\": 1, \"money\": 1", "[1, 2]", "NaN"};
+    for (const std::string& text : damaged) {
+        store.SetRecord("Dt", text);
+        Launch(-1);
+    }
+    EXPECT_EQ(store.GetRecord("Dt_damaged"), damaged[0]);
+    EXPECT_EQ(store.GetRecord("Dt_damaged_2"), damaged[1]);
+    EXPECT_EQ(store.GetRecord("Dt_damaged_3"), damaged[2]);
+    ASSERT_EQ(notices.Pending(), 3u);
+    EXPECT_NE(notices.Front()->find("kept as \"Dt_damaged\""), std::string::npos)
+        << *notices.Front();
+}
+
+TEST_F(SaveCycleTest, MoneyAndGemsBeyondEveryNumberLoadBackAsTheyWere) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double money : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308}) {
+        Launch();
+        game->db->money = money;
+        game->db->gems = -money;
+        game->db->speed_workers = static_cast<float>(money);
+        Run(30.5);
+        Quit();
+        Launch();
+        const auto same = [](double a, double b) {
+            return a == b || (std::isnan(a) && std::isnan(b));
+        };
+        EXPECT_TRUE(same(game->db->money, money)) << money << " read " << game->db->money;
+        EXPECT_TRUE(same(game->db->gems, -money)) << -money << " read " << game->db->gems;
+        EXPECT_TRUE(same(game->db->speed_workers, static_cast<float>(money))) << money;
+        EXPECT_EQ(store.GetRecord("Dt_damaged"), std::nullopt) << money;
+        EXPECT_EQ(notices.Pending(), 0u) << money;
+    }
+}
+
+// An earlier version wrote an infinite balance as null: the rest of the game
+// loads, the record is kept as it was and the player is told.
+TEST_F(SaveCycleTest, ARecordWithAnUnreadableValueLoadsTheRestAndIsKeptAside) {
+    const std::string old = R"({"save": 1, "money": null, "gems": 30, "buildedProducersInt": 3})";
+    store.SetRecord("Dt", old);
+    Launch();
+    EXPECT_DOUBLE_EQ(game->db->gems, 30);
+    EXPECT_EQ(store.GetRecord("Dt_damaged"), old);
+    ASSERT_EQ(notices.Pending(), 1u);
+    EXPECT_NE(notices.Front()->find("(money)"), std::string::npos) << *notices.Front();
+}
+
+TEST_F(SaveCycleTest, PlayTimeAndSessionsStopAtTheirLimitInsteadOfTurningNegative) {
+    Dt r;
+    r.save = 1;
+    r.timePlayed = std::numeric_limits<int>::max() - 1;
+    r.sessionNr = std::numeric_limits<int>::max();
+    r.dateString = "1";  // a save date far in the past: the away time saturates
+    store.SetRecord("Dt", r.ToJson());
+    Launch();
+    Run(3);
+    EXPECT_EQ(game->saveLoad->timePlayed, std::numeric_limits<int>::max());
+    EXPECT_EQ(game->db->sessionNr, std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveCycleTest, AFailedSaveIsRetriedSoonAndReportedUntilOneSucceeds) {
+    Launch();
+    game->db->money = 500;
+    store.full = true;
+    Run(30.5);
+    EXPECT_TRUE(game->saveLoad->LastSaveFailed());
+    EXPECT_EQ(store.failedCommits, 1);
+    Run(Save_Load::kRetryInterval + 0.1);
+    EXPECT_EQ(store.failedCommits, 2) << "retried within seconds, not at the next 30 s tick";
+    store.full = false;
+    Run(Save_Load::kRetryInterval + 0.1);
+    EXPECT_FALSE(game->saveLoad->LastSaveFailed());
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_DOUBLE_EQ(StoredRecord()->money, 500);
+}
+
+TEST_F(SaveCycleTest, AQuitSaveThatFailsIsTriedAgainAndLeftReported) {
+    Launch();
+    Run(30.5);
+    store.full = true;
+    Run(3);  // past the 2 s block of the last save
+    game->scene.NotifyQuit();
+    EXPECT_EQ(store.failedCommits, Save_Load::kQuitSaveAttempts);
+    EXPECT_TRUE(game->saveLoad->LastSaveFailed());
 }
 
 TEST_F(SaveCycleTest, AnUnreadableSaveTimeCountsNoTimeAway) {

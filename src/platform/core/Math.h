@@ -2,6 +2,7 @@
 // The vector and rotation types of the whole game (y is up).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 namespace tw {
 
@@ -15,6 +16,14 @@ inline constexpr Quat kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat EulerDegrees(Vec3 degrees);
+
+// a + b held to the int range: counters that run for years never wrap.
+inline int SaturatedAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+           : sum < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                   : static_cast<int>(sum);
+}
 
 }  // namespace tw
 

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <charconv>
+
 namespace tw {
 
 namespace {
@@ -45,5 +47,14 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+
+std::optional<std::uint64_t> Random::ParseSeed(std::string_view text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    const auto [ptr, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || ptr != end) return std::nullopt;
+    return seed;
+}
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tw {
 
@@ -16,6 +18,9 @@ public:
     // Float in [0, 1], both ends included.
     float Value();
     std::uint64_t NextU64();
+
+    // A seed as typed on a command line: decimal digits only, 0 to 2^64 - 1.
+    static std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 private:
     std::uint64_t s_[4];

@@ -9,7 +9,6 @@ namespace tw {
 
 namespace {
 
-constexpr double kMaxCells = 16.0 * 1024 * 1024;
 // Segments passing this close (in segment parameter) to a cell corner count as
 // going through it, so float noise cannot slip a path past a blocked corner.
 constexpr float kCornerSlack = 1e-5f;

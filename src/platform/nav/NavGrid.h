@@ -36,6 +36,7 @@ struct NavSettings {
 class NavGrid {
 public:
     static constexpr int kNone = -1;
+    static constexpr double kMaxCells = 16.0 * 1024 * 1024;
 
     // Throws std::invalid_argument for empty bounds, a non-positive cell size,
     // a negative radius or a grid of more than 16 million cells.

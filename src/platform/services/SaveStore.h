@@ -35,6 +35,10 @@ public:
     virtual void BeginBatch() = 0;
     // True only when every write of the batch is stored; otherwise none is.
     virtual bool CommitBatch() = 0;
+
+    // The oldest message for the player the store has left (a damaged file
+    // kept aside, a save that failed), or nothing.
+    virtual std::optional<std::string> TakeNotice() { return std::nullopt; }
 };
 
 }  // namespace tw

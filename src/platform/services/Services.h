@@ -9,6 +9,7 @@ class Application;
 class DeviceClock;
 class GamesService;
 class Localization;
+class PlayerNotices;
 class RewardedVideo;
 class SaveStore;
 
@@ -20,6 +21,7 @@ struct Services {
     Application* application = nullptr;
     DeviceClock* clock = nullptr;
     Localization* localization = nullptr;
+    PlayerNotices* notices = nullptr;
 
     static Services& Get();
 };

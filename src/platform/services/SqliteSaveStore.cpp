@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/DamagedFileKeeper.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SaveStoreError.h"
 #include "platform/services/SqliteStatement.h"
@@ -100,6 +101,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder) : SqliteSaveStore(fo
 SqliteSaveStore::SqliteSaveStore(const std::string& folder, Options options)
     : path_(folder + "/" + kFileName), options_(options) {
     SaveLocation::EnsureFolder(folder);
+    lock_ = FolderLock(folder);
     std::string problem;
     OpenResult result = TryOpen(problem);
     if (result == OpenResult::Damaged) {

@@ -12,6 +12,9 @@
 // SaveStoreError from the constructor: that is no damage, and the file is left
 // where it is.
 //
+// One store per folder: a second program (or store) on the same folder is
+// refused with a SaveStoreError (FolderLock).
+//
 // Write failures (disk full, locked by another program) never throw: they are
 // logged, a batch rolls back whole and CommitBatch returns false, and a notice
 // is left for the player.
@@ -21,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/FolderLock.h"
 #include "platform/services/SaveStore.h"
 
 struct sqlite3;
@@ -69,7 +73,7 @@ public:
 
     // The oldest message for the player not yet taken (a damaged file kept
     // aside, a save that failed), or nothing.
-    std::optional<std::string> TakeNotice();
+    std::optional<std::string> TakeNotice() override;
     const std::string& Path() const { return path_; }
     // Rows written since the store opened; when it moves, a save landed (the
     // browser build then copies the file to the browser's storage).
@@ -99,6 +103,7 @@ private:
 
     std::string path_;
     Options options_;
+    FolderLock lock_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     int batchDepth_ = 0;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipSet.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Paths.h"
+#include "platform/services/TempFolder.h"
 
 namespace tw {
 namespace {
@@ -98,19 +98,16 @@ TEST(ClipLibraryTest, LoadsEveryFileOfTheFolderAndNamesWhatIsMissingOrBroken) {
     EXPECT_THROW(game.Get("no_such_set"), DataError);
     EXPECT_THROW(ClipLibrary::LoadFolder("/nonexistent/anim"), DataError);
 
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "tw_clip_library_test";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "a_good.json") << ClipText(kHead + kTrack + ", " + kEvents);
-    std::ofstream(folder / "b_bad.json") << ClipText(kHead + kTrack);
+    const TempFolder folder;
+    TempFolder::Write(folder / "a_good.json", ClipText(kHead + kTrack + ", " + kEvents));
+    TempFolder::Write(folder / "b_bad.json", ClipText(kHead + kTrack));
     try {
-        ClipLibrary::LoadFolder(folder.string());
+        ClipLibrary::LoadFolder(folder.Path());
         ADD_FAILURE() << "loaded";
     } catch (const DataError& e) {
         EXPECT_EQ(std::filesystem::path(e.file()).filename(), "b_bad.json");
         EXPECT_EQ(e.field(), "clips[0].events");
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

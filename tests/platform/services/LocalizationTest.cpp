@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/services/Localization.h"
+#include "platform/services/TempFolder.h"
 
 namespace tw {
 namespace {
@@ -23,22 +24,16 @@ namespace fs = std::filesystem;
 class LocalizationTest : public ::testing::Test {
 protected:
     LocalizationTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("tw_locale_" + std::string(info->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         for (const std::string& code : Localization::AvailableLanguages()) Write(code, english);
         SetLogSink([this](std::string_view, std::string_view line) { log.emplace_back(line); });
     }
-    ~LocalizationTest() override {
-        SetLogSink(nullptr);
-        fs::remove_all(folder);
-    }
+    ~LocalizationTest() override { SetLogSink(nullptr); }
     void Write(const std::string& code, const std::string& text) {
         std::ofstream(folder / (code + ".json"), std::ios::binary) << text;
     }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path folder{temp.Path()};
     std::vector<std::string> log;
     const std::string english = R"({
         "level": "Level",

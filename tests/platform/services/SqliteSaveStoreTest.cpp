@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/services/SaveStoreError.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/TempFolder.h"
 
@@ -219,6 +220,22 @@ TEST_F(SqliteSaveStoreTest, SaveWhileAnotherProgramWritesReportsFailure) {
     store->SetInt("coins", 4);
     EXPECT_TRUE(store->CommitBatch());
     EXPECT_EQ(store->GetInt("coins"), 4);
+}
+
+// The last writer would win: a second store on the folder is refused while
+// the first is open, and the save is left as it was.
+TEST_F(SqliteSaveStoreTest, OnlyOneStoreAtATimeUsesAFolder) {
+    store->SetInt("coins", 7);
+    try {
+        SqliteSaveStore second(folder.Path());
+        ADD_FAILURE() << "a second store opened the folder";
+    } catch (const SaveStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("in use by another Torqueworks"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(store->GetInt("coins"), 7);
+    EXPECT_EQ(Reopen().GetInt("coins"), 7) << "closing the first frees the folder";
 }
 
 }  // namespace
