@@ -5,10 +5,11 @@ set(TW_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
   "Where scripts/web-deps.sh put the browser build's libraries")
 set(host_include "${TW_WEB_PREFIX}/include/host")
 
-# The toolchain's C++ library has coroutines only under std::experimental.
-include_directories(SYSTEM BEFORE "${CMAKE_SOURCE_DIR}/cmake/web-include")
-add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
-add_link_options(-fexceptions)
+# The toolchain's C++ library has coroutines only under std::experimental; a
+# routine resuming the one that awaits it is a tail call (browsers from 2023 on).
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-include")
+add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
 
 function(tw_header_library target)
   add_library(${target} INTERFACE IMPORTED GLOBAL)

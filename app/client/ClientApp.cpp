@@ -38,9 +38,11 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
 }
 
 bool IsSoftwareGl() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer != nullptr ? renderer : "";
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    const std::string name = GlRendererName();
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // The developer overlay's view of the game.

@@ -20,5 +20,8 @@ inline constexpr const char* kGlslVersion = "#version 330 core";
 
 // `source` with its "#version 330 core" line made the target's.
 std::string GlslForTarget(const std::string& source);
+// What draws: the driver's renderer string (in a browser, the one the browser
+// hides behind its own name when it tells it).
+std::string GlRendererName();
 
 }  // namespace tw

@@ -156,6 +156,7 @@ std::vector<Renderer::Batch> Renderer::Stage(std::vector<std::vector<Instance>>&
 void Renderer::UploadStaging() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = staging_.size() * sizeof(Instance);
+    if (bytes == 0) return;  // WebGL reads an empty upload as "all of the source"
     if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 3 / 2;
     // Fresh storage each frame (orphaning) so the driver need not wait for the last one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,

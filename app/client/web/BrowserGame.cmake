@@ -19,7 +19,10 @@ target_link_options(torqueworks PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_tw_page_visible -sEXPORTED_RUNTIME_METHODS=FS
-  -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js" ${packed})
+  -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js" ${packed}
+  # What SDL's browser audio calls, which emscripten's own SDL port would pull in
+  # (in a file: the names start with a dollar sign).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-funcs.json)
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET torqueworks APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_files})
