@@ -10,6 +10,7 @@
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -78,6 +79,8 @@ PlayerNotices& ClientGame::notices() {
 
 void ClientGame::RegisterScenes(Vec2 screenSize) {
     auto main = std::make_shared<const MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    video_ = std::make_unique<StandInRewardedVideo>(main->boosts().Video(seed_));
+    Services::Get().rewardedVideo = video_.get();
     loader_.Register(PrealoadScreen::kSceneName, [main, seed = seed_] {
         return SceneRecipe{SceneSettings{PrealoadScreen::kSceneName, seed}, main->Steps()};
     });

@@ -25,6 +25,7 @@ namespace tw {
 class DeviceClock;
 class Localization;
 class SaveStore;
+class StandInRewardedVideo;
 
 class ClientGame {
 public:
@@ -49,6 +50,7 @@ private:
     Services previous_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     std::unique_ptr<Localization> localization_;
     PlayerNotices notices_;
     SceneLoader loader_;

@@ -8,6 +8,7 @@
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
@@ -41,7 +42,10 @@ SimSession::SimSession(const SimOptions& options)
     services.clock = clock_.get();
     services.notices = &notices_;
 
-    MainSceneBuilder::FromData(DataDir()).Build(scene_);
+    const MainSceneBuilder builder = MainSceneBuilder::FromData(DataDir());
+    video_ = std::make_unique<StandInRewardedVideo>(builder.boosts().Video(options.seed));
+    services.rewardedVideo = video_.get();
+    builder.Build(scene_);
     GameObject& driver = scene_.CreateObject("Simulation");
     sales_ = &driver.AddComponent<SaleTally>();
     sales_->seller = scene_.Find("CarProdSeller")->GetComponent<CarProd_Seller>();

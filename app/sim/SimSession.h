@@ -17,6 +17,7 @@ namespace tw {
 class DeviceClock;
 class SaleTally;
 class SaveStore;
+class StandInRewardedVideo;
 
 class SimSession {
 public:
@@ -45,6 +46,7 @@ private:
     PlayerNotices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     Scene scene_;
     SaleTally* sales_ = nullptr;
     std::int64_t totalFrames_ = 0;

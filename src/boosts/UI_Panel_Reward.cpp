@@ -6,6 +6,7 @@
 #include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
 #include "ui/UI_Panel_Welcome.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -83,10 +84,17 @@ void UI_Panel_Reward::ResetRewardsList() { rewards.clear(); }
 
 void UI_Panel_Reward::Open() {
     open = true;
-    SetPanel();
+    if (UI_Windows* windows = UI_Windows::Instance()) {
+        windows->Panel_Reward_Open();
+    } else {
+        SetPanel();
+    }
 }
 
-void UI_Panel_Reward::Close() { open = false; }
+void UI_Panel_Reward::Close() {
+    open = false;
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Reward_Close();
+}
 
 void UI_Panel_Reward::Show(int icon, const char* key, std::string value, int route, int other) {
     iconIndex = icon;

@@ -51,8 +51,11 @@ public:
     void ResetRewardsList();
     bool Queued(const std::string& kind) const;
 
+    // Shown and hidden through the window manager (directly without one).
     void Open();
     void Close();
+    // The window manager's tidy-up once the panel's hide has begun.
+    void ClosePanel() { open = false; }
 
     void Awake() override { instance_ = this; }
     void Start() override;

@@ -59,7 +59,7 @@ void F_Booth::Start() {
 }
 
 void F_Booth::OnTap() {
-    if (TapBlocked()) return;
+    if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
     if (step == -2 || step == kind_.tutorialStep) kind_.openPanel(idx);
 }

@@ -26,13 +26,9 @@ void F_Office::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void F_Office::OnEnable() {
-    Save_Load::SubscribeSaveHandlers(this);
-}
+void F_Office::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void F_Office::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-}
+void F_Office::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void F_Office::FetchReferences() {
     d_con = D_Con::Instance();
@@ -46,7 +42,7 @@ void F_Office::Start() {
 }
 
 void F_Office::OnTap() {
-    if (TapBlocked() || TutorialStartStep() != Save_Load::kTutorialFinished) return;
+    if (!TapRule::Allows(uiTouched) || TutorialStartStep() != Save_Load::kTutorialFinished) return;
     OpenOfficePanel();
 }
 

@@ -71,7 +71,7 @@ void F_Producer::Start() {
 }
 
 void F_Producer::OnTap() {
-    if (TapBlocked()) return;
+    if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
     if (step == -2 || step == 14) OpenProducerPanel(idx);
 }

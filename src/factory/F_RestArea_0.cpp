@@ -39,7 +39,7 @@ void F_RestArea_0::Start() {
 }
 
 void F_RestArea_0::OnTap() {
-    if (TapBlocked()) return;
+    if (!TapRule::Allows(uiTouched)) return;
     if (TutorialStartStep() == -2) OpenRestAreaPanel(idx);
 }
 

@@ -1,20 +1,21 @@
 #pragma once
 // Values the floor reads from other systems (boosters, rewarded videos,
-// prestige, elite store, tutorial, touch input, HUD, panels, localisation).
-// Without the system in the scene its value is neutral (no booster, factors
-// of 1, tutorial finished, nothing shown); each value has one function here,
-// so a system is reached from one place, not from each caller.
+// prestige, elite store, tutorial, HUD, localisation), and the window
+// manager's operations the buildings call. Without the system in the scene
+// its value is neutral (no booster, factors of 1, tutorial finished, nothing
+// shown); each value has one function here, so a system is reached from one
+// place, not from each caller.
 #include <string>
 
 #include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
 #include "boosts/UI_Hud_ADButtons.h"
 #include "boosts/UI_Panel_Store.h"
-#include "input/ClickDetector.h"
-#include "input/DragDetector.h"
+#include "input/TapRule.h"
 #include "platform/core/Delegate.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -108,14 +109,6 @@ inline int PrestigeLvl() {
     return prestige != nullptr ? prestige->prestigeLvl : 0;
 }
 
-// A tap on a building does not count: a drag, or the pointer over an
-// interface element (taps arrive with the release, so it is this frame's);
-// a full-screen panel open counts too once the window manager exists.
-inline bool TapBlocked() {
-    const DragDetector* detector = DragDetector::Instance();
-    return (detector != nullptr && detector->drag) || ClickDetector::IsPointerOverUIObject();
-}
-
 // HUD offer buttons.
 inline void ActivateHudButton(int button) {
     if (UI_Hud_ADButtons* buttons = UI_Hud_ADButtons::Instance()) buttons->Activate(button);
@@ -124,13 +117,25 @@ inline void ActivateProducersbutton() { ActivateHudButton(UI_Hud_ADButtons::kPro
 inline void ActivateEntrancesbutton() { ActivateHudButton(UI_Hud_ADButtons::kEntrances); }
 inline void ActivateDeparturesbutton() { ActivateHudButton(UI_Hud_ADButtons::kDepartures); }
 
-// Window manager: the panels a tap on a building opens.
-inline void OpenProducerPanel(int /*idx*/) {}
-inline void OpenEntrancePanel(int /*idx*/) {}
-inline void OpenDeparturePanel(int /*idx*/) {}
-inline void OpenRestAreaPanel(int /*idx*/) {}
-inline void OpenParkingPanel() {}
-inline void OpenOfficePanel() {}
+// Window manager: the panels a tap on a building opens. A booth's panel shows every booth.
+inline void OpenProducerPanel(int idx) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Producer_Open(idx);
+}
+inline void OpenEntrancePanel(int /*idx*/) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Entrance_Open();
+}
+inline void OpenDeparturePanel(int /*idx*/) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Departure_Open();
+}
+inline void OpenRestAreaPanel(int idx) {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Restarea_Open(idx);
+}
+inline void OpenParkingPanel() {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Parking_Open();
+}
+inline void OpenOfficePanel() {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Office_Open();
+}
 
 // The translation of a text key; the key itself while no table is loaded.
 inline std::string TranslatedText(const std::string& key) { return key; }

@@ -5,7 +5,7 @@
 namespace tw {
 
 void Parking_Sign::OnTap() {
-    if (uiTouched || TapBlocked()) return;
+    if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
     if (step == -2 || step == kTutorialStep) OpenParkingPanel();
 }

@@ -4,21 +4,15 @@
 #include "boosts/Boosters_Data.h"
 #include "boosts/RewardedAdAdapter.h"
 #include "boosts/UI_Hud_ADButtons.h"
-#include "boosts/UI_Panel_Reward.h"
-#include "boosts/UI_Panel_Store.h"
 #include "platform/scene/Scene.h"
-#include "ui/UI_Panel_Welcome.h"
 
 namespace tw {
 
-void BoostsBuilder::Build(Scene& scene) {
+void BoostsBuilder::Build(Scene& scene, const BoostSettings& settings) {
     scene.CreateObject("Boosters_Data").AddComponent<Boosters_Data>();
     GameObject& ads = scene.CreateObject("Ads_Controller");
-    ads.AddComponent<Ads_Controller>();
-    ads.AddComponent<RewardedAdAdapter>();
-    scene.CreateObject("UI_Panel_Store").AddComponent<UI_Panel_Store>();
-    scene.CreateObject("UI_Panel_Reward").AddComponent<UI_Panel_Reward>();
-    scene.CreateObject("UI_Panel_Welcome").AddComponent<UI_Panel_Welcome>();
+    ads.AddComponent<Ads_Controller>().timer_investor_ad = settings.investorFirstSeconds;
+    ads.AddComponent<RewardedAdAdapter>().adID_rewarded = settings.rewardedAdUnit;
     scene.CreateObject("UI_Hud_ADButtons").AddComponent<UI_Hud_ADButtons>();
 }
 

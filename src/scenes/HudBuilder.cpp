@@ -1,5 +1,6 @@
 #include "scenes/HudBuilder.h"
 
+#include "platform/ui/UiViewGroup.h"
 #include "scenes/UiLayoutBuilder.h"
 #include "ui/UI_Hud.h"
 #include "ui/UI_Notice.h"
@@ -8,7 +9,9 @@ namespace tw {
 
 UI_Hud& HudBuilder::Build() {
     UiLayoutBuilder layout(scene_, layout_);
-    UI_Hud& hud = layout.Build().AddComponent<UI_Hud>();
+    GameObject& root = layout.Build();
+    root.AddComponent<UiViewGroup>();
+    UI_Hud& hud = root.AddComponent<UI_Hud>();
     hud.topPanel_background = layout.Element("topPanel_background");
     hud.text_money = layout.Component<UiLabel>("text_money");
     hud.text_gems = layout.Component<UiLabel>("text_gems");

@@ -6,7 +6,8 @@ namespace tw {
 class Scene;
 class UI_Hud;
 
-// Builds the HUD's layer from its layout (data/ui/hud.json) and wires UI_Hud
+// Builds the HUD's layer from its layout (data/ui/hud.json), with a view group
+// on its root for the window manager to show and hide it, and wires UI_Hud
 // to the elements it names: "topPanel_background", "text_money", "text_gems";
 // UI_Notice shows the player's notices in "notice" / "text_notice".
 class HudBuilder {

@@ -11,7 +11,6 @@
 #include "platform/scene/Scene.h"
 #include "scenes/BoostsBuilder.h"
 #include "scenes/HallBuilder.h"
-#include "scenes/HudBuilder.h"
 #include "scenes/ParkingBuilder.h"
 #include "scenes/ParkingLayoutReader.h"
 #include "scenes/ProductionBuilder.h"
@@ -19,7 +18,6 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
-#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -43,8 +41,9 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         EconomyTables::Load(dataFolder + "/economy.json"), ParkingLayoutReader::Load(dataFolder),
         ClipLibrary::LoadFolder(dataFolder + "/anim"),
         TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
-        UiLayoutReader::Load(dataFolder + "/ui/hud.json"),
-        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
+        InterfaceLayouts::Load(dataFolder),
+        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
+        BoostSettings::Load(dataFolder + "/boosts.json"));
 }
 
 // What one build hands from a step to the next.
@@ -62,7 +61,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
-            BoostsBuilder::Build(scene);
+            BoostsBuilder::Build(scene, boosts_);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);
@@ -94,7 +93,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
-        [this](Scene& scene) { HudBuilder(scene, hud_).Build(); },
+        [this](Scene& scene) { InterfaceBuilder(scene, interface_).Build(); },
     };
 }
 

@@ -3,7 +3,8 @@
 // the hall (map controller, office, doors), producers with their stands and
 // belts, the seller, booths, rest areas, worker points and the walking surface,
 // then the first car body of line 0 of producer 0, on its way to its press, the
-// camera over it all, the music and the HUD's interface layer.
+// camera over it all, the music, and the interface: the HUD, every panel and
+// the window manager.
 //
 // Objects are created in a fixed order, so their components start in a fixed
 // order too; the database and the save cycle come first. The build comes in
@@ -14,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostSettings.h"
 #include "input/TouchCamera.h"
 #include "platform/anim/ClipLibrary.h"
+#include "scenes/InterfaceBuilder.h"
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
-#include "scenes/UiLayout.h"
 #include "state/EconomyTables.h"
 
 namespace tw {
@@ -30,18 +32,19 @@ class Scene;
 class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
-                     ClipLibrary clips, TouchCamera::Settings camera, UiLayout hud,
-                     std::shared_ptr<const CarModels> carModels)
+                     ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface,
+                     std::shared_ptr<const CarModels> carModels, BoostSettings boosts)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
           camera_(camera),
-          hud_(std::move(hud)),
-          carModels_(std::move(carModels)) {}
+          interface_(std::move(interface)),
+          carModels_(std::move(carModels)),
+          boosts_(std::move(boosts)) {}
     // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
-    // data/ui/hud.json and data/car_models.json under the data folder: every
-    // fault of a data file shows before the game starts.
+    // the interface layouts of data/ui/, data/car_models.json and data/boosts.json
+    // under the data folder: every fault of a data file shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -51,6 +54,7 @@ public:
     void Build(Scene& scene) const;
     const SceneLayout& layout() const { return layout_; }
     const ParkingLayout& parking() const { return parking_; }
+    const BoostSettings& boosts() const { return boosts_; }
 
 private:
     struct Progress;
@@ -62,8 +66,9 @@ private:
     ParkingLayout parking_;
     ClipLibrary clips_;
     TouchCamera::Settings camera_;
-    UiLayout hud_;
+    InterfaceLayouts interface_;
     std::shared_ptr<const CarModels> carModels_;
+    BoostSettings boosts_;
 };
 
 }  // namespace tw

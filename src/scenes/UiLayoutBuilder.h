@@ -1,17 +1,21 @@
 #pragma once
 // Makes an interface layer's objects from its layout: the layer (a root with
 // its scaler), then every element with its rect and widgets, in file order.
-// Elements are found by name while the scene is being built; a missing one
-// throws DataError naming the layout file.
+// Objects are named as the layout names them; a repeated element's copies are
+// "<name>_<i>" and their descendants "<name>_<i>/<child>" (a copy's path), so
+// the interface commands and the wiring find them by the same name. Elements
+// are found by name while the scene is being built; a missing one, or one
+// without the widget asked for, throws DataError naming the layout file.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/DataError.h"
+#include "platform/scene/GameObject.h"
 #include "scenes/UiLayout.h"
 
 namespace tw {
 
-class GameObject;
 class Scene;
 
 class UiLayoutBuilder {
@@ -21,10 +25,19 @@ public:
     GameObject& Build();
     GameObject& Element(const std::string& name) const;
     template <class T>
-    T& Component(const std::string& name) const;
+    T& Component(const std::string& name) const {
+        if (T* component = Element(name).GetComponent<T>()) return *component;
+        throw DataError(layout_.file, name, "this element lacks the widget the game needs");
+    }
+    const UiLayout& layout() const { return layout_; }
 
 private:
-    void BuildElement(const UiLayout::Element& element, GameObject& parent);
+    void BuildElement(const UiLayout::Element& element, GameObject& parent,
+                      const std::string& prefix);
+    GameObject& BuildCopy(const UiLayout::Element& e, GameObject& parent, const std::string& name,
+                          Vec2 position, const std::string& prefix);
+    static void AddWidgets(const UiLayout::Element& e, GameObject& object);
+    void ConnectScroll(const UiLayout::Element& e, GameObject& object, const std::string& prefix);
 
     Scene& scene_;
     const UiLayout& layout_;

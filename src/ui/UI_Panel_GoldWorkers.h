@@ -1,13 +1,12 @@
 #pragma once
-// Stand-in until the golden-worker panel lands: it never has an instance, so
-// callers skip it.
-#include "platform/scene/Component.h"
+// The golden-workers panel; for now its title and close button. The cards the
+// office asks for when golden workers load come with the panel's content.
+#include "ui/UI_Panel.h"
 
 namespace tw {
 
-class UI_Panel_GoldWorkers : public Component {
+class UI_Panel_GoldWorkers : public UI_Panel<UI_Panel_GoldWorkers> {
 public:
-    static UI_Panel_GoldWorkers* Instance() { return nullptr; }
     void InstantiateCardsOnStart(int /*count*/) {}
 };
 

@@ -1,13 +1,12 @@
 #pragma once
-// Stand-in until the prestige panel lands: it never has an instance, so
-// callers skip it.
-#include "platform/scene/Component.h"
+// The prestige panel; for now its title and close button. AddMoneyEvent, which
+// the database calls when money comes in, refreshes nothing yet.
+#include "ui/UI_Panel.h"
 
 namespace tw {
 
-class UI_Panel_Prestige : public Component {
+class UI_Panel_Prestige : public UI_Panel<UI_Panel_Prestige> {
 public:
-    static UI_Panel_Prestige* Instance() { return nullptr; }
     void AddMoneyEvent() {}
 };
 

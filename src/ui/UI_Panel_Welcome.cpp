@@ -7,6 +7,7 @@
 #include "boosts/UI_Panel_Reward.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -29,9 +30,15 @@ bool UI_Panel_Welcome::TripleAffordable() const {
     return db != nullptr && db->gems >= kTriplePrice;
 }
 
-void UI_Panel_Welcome::Open() { open = true; }
+void UI_Panel_Welcome::Open() {
+    open = true;
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Welcome_Open();
+}
 
-void UI_Panel_Welcome::Close() { open = false; }
+void UI_Panel_Welcome::Close() {
+    open = false;
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Welcome_Close();
+}
 
 bool UI_Panel_Welcome::Claim() {
     if (claimed || !open) return false;

@@ -26,8 +26,10 @@ public:
     static int SliderHours(int seconds);
     bool TripleAffordable() const;
 
+    // Shown and hidden through the window manager.
     void Open();
     void Close();
+    void ClosePanel() { open = false; }
     bool Continue();
     bool GetX2Income();
     bool GetX3Income();

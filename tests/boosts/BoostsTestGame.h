@@ -51,6 +51,10 @@ protected:
         save = &s.CreateObject("Save_Load").AddComponent<Save_Load>();
         s.CreateObject("PrestigeController").AddComponent<PrestigeController>();
         BoostsBuilder::Build(s);
+        // Without the window manager the panels keep their state but show nothing.
+        s.CreateObject("UI_Panel_Store").AddComponent<UI_Panel_Store>();
+        s.CreateObject("UI_Panel_Reward").AddComponent<UI_Panel_Reward>();
+        s.CreateObject("UI_Panel_Welcome").AddComponent<UI_Panel_Welcome>();
         boosters = Boosters_Data::Instance();
         ads = Ads_Controller::Instance();
         store_panel = UI_Panel_Store::Instance();

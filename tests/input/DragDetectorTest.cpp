@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "factory/FloorBoosts.h"
 #include "input/DragDetector.h"
+#include "input/TapRule.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
@@ -14,10 +14,9 @@ namespace {
 // the tap rule lets through.
 struct Building : Component {
     int taps = 0;
+    bool uiTouched = false;
     void OnTap() override {
-        const DragDetector* detector = DragDetector::Instance();
-        if (!(detector != nullptr && detector->drag) && !ClickDetector::IsPointerOverUIObject())
-            ++taps;
+        if (TapRule::Allows(uiTouched)) ++taps;
     }
 };
 

@@ -7,8 +7,14 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollArea.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/PanelBuilder.h"
+#include "scenes/UiLayoutBuilder.h"
 #include "scenes/UiLayoutReader.h"
+#include "ui/UiPanelCatalogue.h"
 
 namespace tw {
 namespace {
@@ -84,6 +90,51 @@ TEST(UiLayoutReaderTest, NamesTheFieldOfEveryFault) {
          "elements[0].children[0].label.autoSize"},
         {[&](auto& d) { first(d)["group"]["alpha"] = 2; }, "elements[0].group.alpha"},
         {[&](auto& d) { d["layer"]["matchWidthOrHeight"] = -1; }, "layer.matchWidthOrHeight"},
+        {[&](auto& d) { text(d)["name"] = "a/b"; }, "elements[0].children[0].name"},
+        {[&](auto& d) {
+             first(d)["image"]["fill"] = {{"method", "Spiral"}};
+         },
+         "elements[0].image.fill.method"},
+        {[&](auto& d) {
+             first(d)["image"]["fill"] = {{"method", "Radial"}, {"amount", 2}};
+         },
+         "elements[0].image.fill.amount"},
+        {[&](auto& d) { text(d)["label"]["key"] = "title"; }, "elements[0].children[0].label.key"},
+        {[&](auto& d) {
+             first(d)["slider"] = {{"min", 0}, {"max", 10}, {"value", 11}};
+         },
+         "elements[0].slider.value"},
+        {[&](auto& d) {
+             first(d)["slider"] = {{"min", 5}, {"max", 1}};
+         },
+         "elements[0].slider.max"},
+        {[&](auto& d) {
+             first(d)["button"] = {{"enabled", true}};
+         },
+         "elements[0].button.enabled"},
+        {[&](auto& d) {
+             first(d)["button"] = nlohmann::json::object();
+             first(d)["switch"] = nlohmann::json::object();
+         },
+         "elements[0]"},
+        {[&](auto& d) {
+             first(d)["scroll"] = {{"content", "nowhere"}};
+         },
+         "elements[0].scroll.content"},
+        {[&](auto& d) {
+             first(d)["scroll"] = {{"content", "bar"}};
+         },
+         "elements[0].scroll.content"},
+        {[&](auto& d) {
+             first(d)["repeat"] = {{"count", 0}, {"step", {0, 1}}};
+         },
+         "elements[0].repeat.count"},
+        {[&](auto& d) {
+             first(d)["repeat"] = {{"count", 3}, {"step", {0, -10}}};
+             d["elements"].push_back(text(d));
+             d["elements"][1]["name"] = "bar_2";
+         },
+         "elements[1].name"},
         {[&](auto& d) {
              d["layer"]["referenceResolution"] = {0, 1920};
          },
@@ -99,6 +150,49 @@ TEST(UiLayoutReaderTest, NamesTheFieldOfEveryFault) {
             EXPECT_EQ(error.file(), "hud.json");
             EXPECT_EQ(error.field(), c.field);
         }
+    }
+}
+
+// Cards repeat: each copy and what it holds is found by its path, in its place.
+TEST(UiLayoutReaderTest, RepeatedElementsAreNamedByCopyAndPlacedByStep) {
+    nlohmann::json doc = Minimal();
+    nlohmann::json& bar = doc["elements"][0];
+    bar["scroll"] = {{"content", "list"}};
+    nlohmann::json card = bar["children"][0];
+    card["name"] = "card";
+    card["repeat"] = {{"count", 3}, {"step", {0, -100}}};
+    nlohmann::json buy = card;
+    buy.erase("repeat");
+    buy.erase("label");
+    buy["name"] = "button_buy";
+    buy["button"] = {{"interactable", false}};
+    buy["image"] = {{"picture", "button"}, {"color", "#FFFFFF"}};
+    card["children"] = {buy};
+    nlohmann::json list = bar["children"][0];
+    list["name"] = "list";
+    list.erase("label");
+    list["children"] = {card};
+    bar["children"] = {list};
+    const UiLayout layout = Read(doc);
+    Scene scene;
+    UiLayoutBuilder ui(scene, layout);
+    ui.Build();
+    for (int i = 0; i < 3; ++i) {
+        const std::string copy = "card_" + std::to_string(i);
+        EXPECT_EQ(ui.Component<UiRect>(copy).anchoredPosition(), Vec2(0.0f, -100.0f * i));
+        EXPECT_FALSE(ui.Component<UiButton>(copy + "/button_buy").interactable);
+        EXPECT_EQ(ui.Element(copy + "/button_buy").name, copy + "/button_buy");
+    }
+    EXPECT_THROW(ui.Element("card_3/button_buy"), DataError);
+    EXPECT_EQ(ui.Component<UiScrollArea>("bar").content.Get(), &ui.Component<UiRect>("list"));
+    scene.TearDown();
+}
+
+// Every panel layout the game ships reads and names its layer after its panel.
+TEST(UiLayoutReaderTest, EveryPanelLayoutReads) {
+    for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
+        const UiLayout layout = UiLayoutReader::Load(DataPath("ui/" + std::string(row.layout)));
+        EXPECT_EQ(layout.name, PanelBuilder::LayerName(row)) << row.layout;
     }
 }
 

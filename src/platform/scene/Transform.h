@@ -1,7 +1,15 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and
 // the parent/children hierarchy. World values are computed from the chain of
-// parents on demand; the hierarchy is shallow, so nothing is cached.
+// parents on demand.
+//
+// Watching: a collider asks its transform to tell the physics world whenever
+// its world pose may have changed (its own values, an ancestor's, or its
+// parent). Every setter marks the transform and its subtree; marking stops at
+// a transform already marked, which is sound because a mark is cleared only
+// by reading the pose through PoseRead, which clears the ancestors' too: a
+// marked transform always has marked descendants and already told its watchers.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +25,12 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    Vec3 localPosition{0.0f};
-    Quat localRotation = kIdentityRotation;
-    Vec3 localScale{1.0f};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -53,12 +64,25 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    // The physics world's slot `slot` is told (PhysicsWorld::NoteMoved) when
+    // this transform's world pose may have changed, until Unwatch.
+    void Watch(std::uint32_t slot);
+    void Unwatch(std::uint32_t slot);
+    // The physics world read the pose: later changes are reported again.
+    void PoseRead();
+
 private:
     void Detach();
+    void Changed();
 
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_ = kIdentityRotation;
+    Vec3 localScale_{1.0f};
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<std::uint32_t> watchers_;
+    bool poseChanged_ = true;  // since the physics world last read the pose
 };
 
 }  // namespace tw

@@ -1,0 +1,9 @@
+#pragma once
+// The panel of the express-entrances video offer; for now its title and close button.
+#include "ui/UI_Panel.h"
+
+namespace tw {
+
+class UI_Panel_ExpressEntrance : public UI_Panel<UI_Panel_ExpressEntrance> {};
+
+}  // namespace tw

@@ -1,0 +1,65 @@
+#include "scenes/InterfaceBuilder.h"
+
+#include "platform/scene/Scene.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/UiLayoutReader.h"
+#include "ui/UI_Windows.h"
+
+namespace tw {
+
+InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
+    InterfaceLayouts layouts;
+    layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
+    for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
+        layouts.panels.push_back(
+            UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
+    }
+    return layouts;
+}
+
+void InterfaceBuilder::Build() {
+    HudBuilder(scene_, layouts_.hud).Build();
+    BuildPanels();
+    scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
+}
+
+PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
+    const auto& rows = UiPanelCatalogue::Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].field == field) return PanelBuilder(scene_, layouts_.panels.at(i), rows[i]);
+    }
+    throw std::logic_error("no panel row " + std::string(field));
+}
+
+// A panel with content replaces its line with a call to its own wiring, which
+// builds it through Panel(field) and then finds its elements by name.
+void InterfaceBuilder::BuildPanels() {
+    Bare<UI_Panel_Producer>("Producer");
+    Bare<UI_Panel_Parking>("Parking");
+    Bare<UI_Panel_Entrance>("Entrance");
+    Bare<UI_Panel_Departure>("Departure");
+    Bare<UI_Panel_RestArea>("RestArea");
+    Bare<UI_Panel_Office>("Office");
+    Bare<UI_Panel_Stats>("Stats");
+    Bare<UI_Panel_Quests>("Quests");
+    Bare<UI_Panel_x2AD>("x2AD");
+    Bare<UI_Panel_Investor>("Investor");
+    Bare<UI_Panel_ExtraWorkers>("ExtraWorkers");
+    Bare<UI_Panel_ExpressProducer>("Expressproducer");
+    Bare<UI_Panel_ExpressEntrance>("ExpressEntrance");
+    Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
+    Bare<UI_Panel_Booster>("Booster");
+    Bare<UI_Panel_Store>("Store");
+    Bare<UI_Panel_Reward>("Reward");
+    Bare<UI_Panel_Prestige>("Prestige");
+    Bare<UI_Panel_Welcome>("Welcome");
+    Bare<UI_Panel_GoldWorkers>("goldWorkers");
+    Bare<UI_Panel_Settings>("Settings");
+    Bare<UI_Panel_Language>("Language");
+    Bare<UI_Panel_Numbers>("Numbers");
+    Bare<UI_Panel_FAQ>("FAQ");
+    Bare<UI_Panel_Rate>("Rate");
+    Bare<UI_Panel_Debug>("Debug");
+}
+
+}  // namespace tw

@@ -1,0 +1,44 @@
+#pragma once
+// Builds MainScene's interface: the HUD's layer, every panel of the window
+// manager's catalogue from its layout (PanelBuilder) and the window manager.
+// A panel with content has its own wiring function (see BuildPanels); the
+// others are built bare, with their title and close button.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenes/PanelBuilder.h"
+#include "scenes/UiLayout.h"
+
+namespace tw {
+
+class Scene;
+
+struct InterfaceLayouts {
+    UiLayout hud;
+    std::vector<UiLayout> panels;  // by catalogue row
+
+    // data/ui/hud.json and every panel's layout under the data folder.
+    static InterfaceLayouts Load(const std::string& dataFolder);
+};
+
+class InterfaceBuilder {
+public:
+    InterfaceBuilder(Scene& scene, const InterfaceLayouts& layouts)
+        : scene_(scene), layouts_(layouts) {}
+
+    void Build();
+
+private:
+    void BuildPanels();
+    PanelBuilder Panel(std::string_view field) const;
+    template <class P>
+    P& Bare(std::string_view field) const {
+        return Panel(field).Build<P>();
+    }
+
+    Scene& scene_;
+    const InterfaceLayouts& layouts_;
+};
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+#pragma once
+// Drives MainScene's interface as a player does, for scene tests, the
+// simulator's scripts and automatic players. Every command goes through the
+// scene's input: a tap presses and releases the pointer over the building
+// (the interface's hit test and the tap rule decide, as for a real tap), a
+// press does the same over the button's centre, a hold keeps the pointer down
+// while the game runs. Each frame is one fixed step; a tap or a press takes
+// two frames. A building off the screen is first brought into view as a
+// player pans to it; a button scrolled out of its list is scrolled in.
+//
+// Results say what happened in one line: a press of a disabled or covered
+// button changes nothing and says so (ok false).
+#include <string>
+
+#include "platform/core/Math.h"
+#include "ui/UiCommand.h"
+
+namespace tw {
+
+class GameObject;
+class Scene;
+class UiButton;
+
+struct UiCommandResult {
+    bool ok = true;
+    std::string text;  // one line, or the JSON of a dump
+};
+
+class UiCommands {
+public:
+    explicit UiCommands(Scene& scene, float frameTime = 1.0f / 60.0f)
+        : scene_(scene), frameTime_(frameTime) {}
+
+    UiCommandResult Run(const UiCommand& command);
+    // Parses and runs one line; a line that does not parse throws UiCommandError.
+    UiCommandResult Run(const std::string& line);
+
+    UiCommandResult Tap(const std::string& building);
+    UiCommandResult Press(const std::string& button);
+    UiCommandResult Hold(const std::string& button, double seconds);
+    UiCommandResult Back();
+    UiCommandResult Wait(double seconds);
+    UiCommandResult Open(const std::string& panel, int index);
+    // The shown layers ("HUD", "panel_Producer", ...) with their visible texts,
+    // buttons, sliders and switches by element name, and the window manager's
+    // state, as JSON with sorted keys.
+    std::string Dump();
+
+    // The names of the panels shown now, front last ("panel_Producer").
+    std::string ShownPanels();
+    // Where a tap on the building lands on the screen, panning there first when
+    // it is out of view; false for no such building or one that cannot be seen.
+    bool ScreenPointOf(const std::string& building, Vec2& point);
+
+private:
+    void Frame();
+    void Frames(double seconds);
+    GameObject* FindBuilding(const std::string& name) const;
+    // The shown button of that name in front, or nullptr with `why` set.
+    UiButton* FindButton(const std::string& name, std::string& why);
+    // Where to press it, after scrolling it into view; false with `why` when covered.
+    bool PressPoint(UiButton& button, Vec2& point, std::string& why);
+    // The shown, interactable, uncovered button of that name and where to press it.
+    UiButton* Reach(const std::string& name, Vec2& point, std::string& why);
+    void PressAndRelease(Vec2 point, double seconds);
+
+    Scene& scene_;
+    float frameTime_;
+};
+
+}  // namespace tw
