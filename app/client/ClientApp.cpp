@@ -1,12 +1,11 @@
 #include "ClientApp.h"
 
-#include "Gl.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "FontTexts.h"
+#include "Gl.h"
 #include "ScreenCapture.h"
 #include "SdlInput.h"
 #include "factory/F_Office.h"

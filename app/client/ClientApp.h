@@ -43,6 +43,7 @@ public:
     // The browser calls it once per animation frame.
     bool Frame();
     int exitCode() const { return exitCode_; }
+    Scene& scene() { return game_.scene(); }
     // The page was hidden or shown again: the game pauses and saves, or carries on.
     void SetPaused(bool paused);
 

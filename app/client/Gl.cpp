@@ -8,7 +8,8 @@
 // The caller frees the text.
 EM_JS(char*, tw_unmasked_renderer, (), {
     var info = GLctx.getExtension("WEBGL_debug_renderer_info");
-    return allocateUTF8(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER) || "");
+    return allocateUTF8(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER) ||
+                        "");
 });
 #endif
 
@@ -19,7 +20,8 @@ std::string GlslForTarget(const std::string& source) {
     constexpr std::string_view kDesktop = "#version 330 core\n";
     if (source.starts_with(kDesktop)) {
         return std::string(kGlslVersion) +
-               "\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" +
+               "\nprecision highp float;\nprecision highp int;\nprecision highp "
+               "sampler2DShadow;\n" +
                source.substr(kDesktop.size());
     }
 #endif

@@ -1,9 +1,8 @@
 #include "Window.h"
 
-#include "Gl.h"
-
 #include <stdexcept>
 
+#include "Gl.h"
 #include "platform/core/Log.h"
 
 namespace tw {
@@ -39,8 +38,8 @@ Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
     RequestContext(settings.msaa);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (window_ == nullptr && settings.msaa) {
         LogWarning("no multisampled window; drawing without MSAA");
         RequestContext(false);
@@ -86,7 +85,8 @@ glm::ivec2 Window::drawableSize() const {
 
 float Window::pixelRatio() const {
     const glm::ivec2 points = size();
-    return points.x > 0 ? static_cast<float>(drawableSize().x) / static_cast<float>(points.x) : 1.0f;
+    return points.x > 0 ? static_cast<float>(drawableSize().x) / static_cast<float>(points.x)
+                        : 1.0f;
 }
 
 void Window::ToggleFullscreen() {

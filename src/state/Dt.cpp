@@ -1,9 +1,8 @@
 #include "state/Dt.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -102,14 +101,11 @@ json Finite(double value) {
 // A float is written as its shortest decimal text, so 0.02f reads "0.02".
 json Widen(float value) {
     if (!std::isfinite(value)) return Finite(value);
-    // The fewest significant digits that read back as the same float (what the
-    // shortest to_chars gives; not every C++ library has the floating-point one).
     char buffer[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
-    }
-    return std::strtod(buffer, nullptr);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double wide = 0.0;
+    std::from_chars(buffer, end, wide);
+    return wide;
 }
 
 void Write(json& j, const char* name, float value) { j[name] = Widen(value); }

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace tw {
@@ -62,11 +61,11 @@ struct Decimal {
 
 Decimal ToDecimal(double magnitude) {
     if (!std::isfinite(magnitude)) return {std::string(kSignificant, '0'), 0};
-    // printf rounds exactly, as to_chars does; not every C++ library has the
-    // floating-point to_chars.
     char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", kSignificant - 1, magnitude);
-    const std::string_view text(buffer, static_cast<std::size_t>(length));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                   std::chars_format::scientific, kSignificant - 1)
+                         .ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = text.find('e');
     Decimal d;
     d.digits.push_back(text[0]);

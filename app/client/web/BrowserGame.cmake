@@ -18,7 +18,8 @@ endforeach()
 target_link_options(torqueworks PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_tw_page_visible -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_FUNCTIONS=_main,_tw_page_visible,_tw_state,_tw_screen_point
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js" ${packed}
   # What SDL's browser audio calls, which emscripten's own SDL port would pull in
   # (in a file: the names start with a dollar sign).

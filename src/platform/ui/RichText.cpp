@@ -55,23 +55,12 @@ std::optional<float> Percent(std::string_view value) {
     if (value.size() < 2 || value.back() != '%' || value.front() < '0' || value.front() > '9') {
         return std::nullopt;
     }
-    // Digits with at most one point, read by hand: not every C++ library reads
-    // floating-point numbers with from_chars.
-    double percent = 0.0;
-    double scale = 0.0;  // of the next digit after the point; 0 before it
-    for (const char c : value.substr(0, value.size() - 1)) {
-        if (c == '.' && scale == 0.0) {
-            scale = 0.1;
-        } else if (c >= '0' && c <= '9' && scale == 0.0) {
-            percent = percent * 10.0 + (c - '0');
-        } else if (c >= '0' && c <= '9') {
-            percent += (c - '0') * scale;
-            scale *= 0.1;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return static_cast<float>(percent / 100.0);
+    float percent = 0.0f;
+    const char* end = value.data() + value.size() - 1;
+    const auto [stop, error] =
+        std::from_chars(value.data(), end, percent, std::chars_format::fixed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return percent / 100.0f;
 }
 
 std::string_view Unquoted(std::string_view value) {
