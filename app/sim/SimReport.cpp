@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "SimSession.h"
+#include "WorkerCensus.h"
 #include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
 #include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
-#include "factory/F_Worker.h"
 #include "parking/Parking_Controller.h"
 #include "scenes/SaleTally.h"
 #include "state/DataBase.h"
@@ -21,11 +21,6 @@
 namespace tw {
 
 namespace {
-
-constexpr std::array<const char*, 16> kStateNames = {
-    "start",          "gotoParkingStart", "gotoEntry", "entry",     "entered", "gotoProduction",
-    "production",     "produced",         "gotoRest",  "resting",   "waiting", "idle",
-    "gotoExitsPoint", "gotoDeparture",    "departure", "departured"};
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -38,19 +33,12 @@ std::string Amount(double value) {
 }
 
 void PrintWorkers(std::ostream& out, Scene& scene) {
-    std::array<int, kStateNames.size()> byState{};
-    int total = 0;
-    for (const GameObject* object : scene.FindWithTag("worker")) {
-        const F_Worker* worker = object->GetComponent<F_Worker>();
-        if (worker == nullptr) continue;
-        ++byState[static_cast<std::size_t>(worker->currentState)];
-        ++total;
-    }
-    out << "workers              " << total << "\n";
-    for (std::size_t s = 0; s < kStateNames.size(); ++s) {
-        if (byState[s] > 0)
-            out << "  " << kStateNames[s]
-                << std::string(19 - std::string(kStateNames[s]).size(), ' ') << byState[s] << "\n";
+    const WorkerCensus census(scene);
+    out << "workers              " << census.total() << "\n";
+    for (int s = 0; s < WorkerCensus::kStates; ++s) {
+        const std::string name = WorkerCensus::StateName(s);
+        if (census.InState(s) > 0)
+            out << "  " << name << std::string(19 - name.size(), ' ') << census.InState(s) << "\n";
     }
 }
 
@@ -129,7 +117,7 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     const SaleTally& sales = session.sales();
     const DataBase* db = DataBase::Instance();
     const F_Office* office = F_Office::Instance();
-    const double gameSeconds = session.scene().time().time;
+    const double gameSeconds = session.GameSeconds();
     out << "game time            " << Fixed(gameSeconds / 3600.0, 2) << " h\n";
     out << "producers built      " << (office != nullptr ? office->buildedProducersInt : 0) << "\n";
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
@@ -142,6 +130,11 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
+    if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
+        out << "soak                 " << soak.checks() << " checks, "
+            << (soak.failure() ? "FAILED" : "every invariant held")
+            << ", longest stay in one state " << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
+    }
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";
 }

@@ -4,6 +4,7 @@
 #include "factory/F_Worker.h"
 #include "factory/FloorBoosts.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/core/Guard.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiImage.h"
 #include "state/DataBase.h"
@@ -40,7 +41,9 @@ void F_RestArea_0::Start() {
 
 void F_RestArea_0::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
-    if (TutorialStartStep() == -2) OpenRestAreaPanel(idx);
+    if (TutorialStartStep() != -2) return;
+    TapAnswer::On(gameObject());
+    OpenRestAreaPanel(idx);
 }
 
 void F_RestArea_0::CopyFromDataBase() {
@@ -97,7 +100,7 @@ void F_RestArea_0::CheckIfAreaActive() {
 }
 
 void F_RestArea_0::AddWorker(F_Worker& worker, int lineIDX) {
-    if (lineIDX < 0 || lineIDX >= kMachines) return;
+    if (OutOfRange(lineIDX < 0 || lineIDX >= kMachines)) return;
     workersInLines_q[At(lineIDX)].push_back(Ref<F_Worker>(worker));
 }
 

@@ -3,6 +3,7 @@
 #include "factory/DoorController.h"
 #include "factory/F_Office.h"
 #include "factory/MapController.h"
+#include "input/TapAnswer.h"
 #include "scenes/ScenePieces.h"
 
 namespace tw {
@@ -61,6 +62,7 @@ void HallBuilder::BuildOffice(MapController& map) {
     bubble.SetActive(false);
     ScenePieces::Box(office, Vec3(0.0f, hall_.officeTapHalfExtents.y, 0.0f),
                      hall_.officeTapHalfExtents * 2.0f, false);
+    office.AddComponent<TapAnswer>().look = office;
     F_Office& component = office.AddComponent<F_Office>();
     component.dialogueBox = bubble;
     map.office = office;

@@ -1,6 +1,7 @@
 #include "scenes/InterfaceBuilder.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiButton.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Windows.h"
@@ -31,6 +32,17 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
     throw std::logic_error("no panel row " + std::string(field));
 }
 
+// Panels that leave only through their own button: the reward panel when its
+// last reward is claimed, the welcome panel when its income is taken.
+template <class P>
+void InterfaceBuilder::LeftBy(std::string_view field, const std::string& button,
+                              bool (P::*action)()) const {
+    PanelBuilder panel = Panel(field);
+    P& component = panel.Build<P>();
+    panel.ui().Component<UiButton>(button).onPress.Subscribe(
+        &component, [&component, action] { (component.*action)(); });
+}
+
 // A panel with content replaces its line with a call to its own wiring, which
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
@@ -50,9 +62,9 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
     Bare<UI_Panel_Booster>("Booster");
     Bare<UI_Panel_Store>("Store");
-    Bare<UI_Panel_Reward>("Reward");
+    LeftBy("Reward", "button_claim", &UI_Panel_Reward::Claim);
     Bare<UI_Panel_Prestige>("Prestige");
-    Bare<UI_Panel_Welcome>("Welcome");
+    LeftBy("Welcome", "button_continue", &UI_Panel_Welcome::Continue);
     Bare<UI_Panel_GoldWorkers>("goldWorkers");
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");

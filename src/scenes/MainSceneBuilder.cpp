@@ -7,6 +7,7 @@
 #include "factory/MapController.h"
 #include "input/CameraKeyboardMove.h"
 #include "input/DragDetector.h"
+#include "input/DragThresoldUtil.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/BoostsBuilder.h"
@@ -57,7 +58,9 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
     auto done = std::make_shared<Progress>();
     return {
         [done, this](Scene& scene) {
-            done->db = &scene.CreateObject("DataBase").AddComponent<DataBase>(tables_);
+            GameObject& database = scene.CreateObject("DataBase");
+            database.AddComponent<AudioSource>();  // the interface's sounds
+            done->db = &database.AddComponent<DataBase>(tables_);
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
@@ -98,7 +101,9 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
 }
 
 void MainSceneBuilder::BuildCamera(Scene& scene, MapController& map) const {
-    scene.CreateObject("DragDetector").AddComponent<DragDetector>();
+    GameObject& eventSystem = scene.CreateObject("DragDetector");
+    eventSystem.AddComponent<DragDetector>();
+    eventSystem.AddComponent<DragThresoldUtil>();
     GameObject& rig = scene.CreateObject("Main Camera");
     rig.transform().SetPosition(camera_.focus);
     rig.AddComponent<CameraKeyboardMove>().speed = camera_.keySpeed;

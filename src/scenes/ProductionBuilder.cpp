@@ -10,6 +10,7 @@
 #include "factory/F_Producer.h"
 #include "factory/MapController.h"
 #include "factory/StandController.h"
+#include "input/TapAnswer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/anim/ClipLibrary.h"
@@ -71,6 +72,7 @@ void ProductionBuilder::BuildProducer(int p) {
     building.transform().SetLocalScale(Vec3(data.buildingSize.x, 1.0f, data.buildingSize.y));
     ScenePieces::FixedBox(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
                           Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
+    root.AddComponent<TapAnswer>().look = building;
     F_Producer& producer = root.AddComponent<F_Producer>();
     producer.idx = p;
     producer.name = data.name;

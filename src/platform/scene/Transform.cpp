@@ -27,8 +27,9 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 void Transform::Changed() {
-    if (poseChanged_) return;
+    if (poseChanged_ && stale_ == kAll) return;
     poseChanged_ = true;
+    stale_ = kAll;
     if (!watchers_.empty()) {
         PhysicsWorld& physics = owner_->scene().physics();
         for (std::uint32_t slot : watchers_) physics.NoteMoved(slot);
@@ -46,17 +47,32 @@ void Transform::PoseRead() {
     }
 }
 
-Mat4 Transform::LocalToWorld() const {
+Mat4 Transform::LocalToWorld() const { return World(); }
+
+const Mat4& Transform::World() const {
+    if ((stale_ & kMatrix) == 0) return world_;
     Mat4 local = glm::mat4_cast(localRotation_);
     local[0] *= localScale_.x;
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = Vec4(localPosition_, 1.0f);
-    return parent_ != nullptr ? parent_->LocalToWorld() * local : local;
+    world_ = parent_ != nullptr ? parent_->World() * local : local;
+    stale_ &= ~kMatrix;
+    return world_;
+}
+
+const Mat4& Transform::WorldInverse() const {
+    if ((stale_ & kInverse) == 0) return worldInverse_;
+    worldInverse_ = glm::inverse(World());
+    stale_ &= ~kInverse;
+    return worldInverse_;
 }
 
 Vec3 Transform::Position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if ((stale_ & kPosition) == 0) return position_;
+    position_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    stale_ &= ~kPosition;
+    return position_;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -64,7 +80,10 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quat Transform::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    if ((stale_ & kRotation) == 0) return rotation_;
+    rotation_ = parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kRotation;
+    return rotation_;
 }
 
 void Transform::SetRotation(Quat world) {
@@ -72,15 +91,16 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::LossyScale() const {
-    return parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
+    if ((stale_ & kScale) == 0) return lossyScale_;
+    lossyScale_ = parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
+    stale_ &= ~kScale;
+    return lossyScale_;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World() * Vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+    return Vec3(WorldInverse() * Vec4(world, 1.0f));
 }
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return Rotation() * local; }

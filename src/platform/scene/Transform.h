@@ -1,14 +1,18 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and
-// the parent/children hierarchy. World values are computed from the chain of
-// parents on demand.
+// the parent/children hierarchy.
+//
+// World values are computed from the chain of parents when first asked for
+// and kept until this transform, an ancestor or the parent changes; they are
+// the very numbers the chain gives, so caching changes no result.
 //
 // Watching: a collider asks its transform to tell the physics world whenever
-// its world pose may have changed (its own values, an ancestor's, or its
-// parent). Every setter marks the transform and its subtree; marking stops at
-// a transform already marked, which is sound because a mark is cleared only
-// by reading the pose through PoseRead, which clears the ancestors' too: a
-// marked transform always has marked descendants and already told its watchers.
+// its world pose may have changed. Every setter marks the transform and its
+// subtree (stale caches, pose changed); marking stops at a transform already
+// wholly marked. That is sound because a mark is cleared only by computing a
+// value from the whole chain of parents (or by PoseRead, which clears the
+// ancestors' pose marks too), so a wholly marked transform has wholly marked
+// descendants, and those have told their watchers.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -72,8 +76,20 @@ public:
     void PoseRead();
 
 private:
+    // Which cached world values are out of date.
+    enum Stale : std::uint8_t {
+        kMatrix = 1,
+        kInverse = 2,
+        kPosition = 4,
+        kRotation = 8,
+        kScale = 16,
+        kAll = 31,
+    };
+
     void Detach();
     void Changed();
+    const Mat4& World() const;
+    const Mat4& WorldInverse() const;
 
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = kIdentityRotation;
@@ -82,6 +98,12 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<std::uint32_t> watchers_;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 worldInverse_{1.0f};
+    mutable Quat rotation_ = kIdentityRotation;
+    mutable Vec3 position_{0.0f};
+    mutable Vec3 lossyScale_{1.0f};
+    mutable std::uint8_t stale_ = kAll;
     bool poseChanged_ = true;  // since the physics world last read the pose
 };
 
