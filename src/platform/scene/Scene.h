@@ -95,8 +95,9 @@ private:
     friend class Component;
 
     void Register(Component& component);
-    void QueueStart(Component& component);
+    void NoteLive(Component& component);
     void RunStarts();
+    void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
     void FlushDestroys();
     void DeliverTaps();
@@ -123,8 +124,13 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    std::vector<Component*> updates_;   // sorted by (order, creation); null = removed
+    std::vector<Component*> updates_;  // sorted by (order, creation); null = removed
+    // Start: components added since the last look, and dormant ones that went
+    // live since; dormant ones that stay inactive cost nothing per frame.
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> woken_;
+    std::vector<Component*>* firstBatch_ = nullptr;  // while it runs
+    std::size_t batchAt_ = 0;
     std::vector<ObjectId> destroyQueue_;
     ObjectId tapTarget_;  // what the pointer went down on
     std::uint64_t nextCreationIndex_ = 0;
