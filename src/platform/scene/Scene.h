@@ -39,6 +39,9 @@ using Template = std::function<void(GameObject& root)>;
 struct SceneSettings {
     std::string name = "Scene";
     std::uint64_t seed = 1;
+    // Nobody draws this scene (the simulator): components skip work that only
+    // changes the picture and nothing the game reads. The client never sets it.
+    bool headless = false;
 };
 
 class Scene {
@@ -49,6 +52,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return settings_.name; }
+    bool headless() const { return settings_.headless; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds `build` under a new object and only then wakes its components
