@@ -4,6 +4,7 @@
 #include "boosts/Boosters_Data.h"
 #include "boosts/RewardedAdAdapter.h"
 #include "boosts/UI_Hud_ADButtons.h"
+#include "boosts/UI_Panel_Store.h"
 #include "platform/scene/Scene.h"
 
 namespace tw {
@@ -14,6 +15,11 @@ void BoostsBuilder::Build(Scene& scene, const BoostSettings& settings) {
     ads.AddComponent<Ads_Controller>().timer_investor_ad = settings.investorFirstSeconds;
     ads.AddComponent<RewardedAdAdapter>().adID_rewarded = settings.rewardedAdUnit;
     scene.CreateObject("UI_Hud_ADButtons").AddComponent<UI_Hud_ADButtons>();
+}
+
+void BoostsBuilder::Configure(const BoostSettings& settings) {
+    if (UI_Panel_Store* store = UI_Panel_Store::Instance())
+        store->prices_moneyPacks = settings.moneyPackPrices;
 }
 
 }  // namespace tw

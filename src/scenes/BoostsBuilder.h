@@ -11,6 +11,8 @@ class Scene;
 class BoostsBuilder {
 public:
     static void Build(Scene& scene, const BoostSettings& settings = {});
+    // The settings of the boosts' panels, once the interface is built.
+    static void Configure(const BoostSettings& settings);
 };
 
 }  // namespace tw

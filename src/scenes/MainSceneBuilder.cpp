@@ -96,7 +96,10 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
-        [this](Scene& scene) { InterfaceBuilder(scene, interface_).Build(); },
+        [this](Scene& scene) {
+            InterfaceBuilder(scene, interface_).Build();
+            BoostsBuilder::Configure(boosts_);
+        },
     };
 }
 
