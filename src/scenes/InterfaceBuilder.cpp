@@ -4,6 +4,8 @@
 #include "scenes/BoostPanelsWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/UiLayoutReader.h"
+#include "ui/UI_Card_Departure.h"
+#include "ui/UI_Card_Entry.h"
 #include "ui/UI_Windows.h"
 
 namespace tw {
@@ -11,6 +13,7 @@ namespace tw {
 InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
+    layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -21,6 +24,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
 void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
+    BuildMessagePanel();
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -36,10 +40,10 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Producer>("Producer");
-    Bare<UI_Panel_Parking>("Parking");
-    Bare<UI_Panel_Entrance>("Entrance");
-    Bare<UI_Panel_Departure>("Departure");
-    Bare<UI_Panel_RestArea>("RestArea");
+    BuildParkingPanel();
+    BuildBoothPanel<UI_Panel_Entrance, UI_Card_Entry>("Entrance");
+    BuildBoothPanel<UI_Panel_Departure, UI_Card_Departure>("Departure");
+    BuildRestAreaPanel();
     Bare<UI_Panel_Office>("Office");
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");
