@@ -49,7 +49,7 @@ UI_Hud& HudBuilder::Build() {
     hud.button_investor = layout.Component<UiRect>("button_investor");
     hud.pos2_investorButton = hud.button_investor->anchoredPosition();
     hud.pos1_investorButton = Vec2(-24.0f, hud.pos2_investorButton.y);
-    hud.hudButtons = layout.Element("hudButtons");
+    hud.hudButtons = {layout.Element("hudButtons"), layout.Element("hudRow")};
     hud.effectsParentPanel = layout.Component<UiRect>("effectsParentPanel");
     hud.endPos = layout.Component<UiRect>("endPos");
     hud.audioSource_coin = root.AddComponent<AudioSource>();

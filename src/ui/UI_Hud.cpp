@@ -24,10 +24,13 @@ void UI_Hud::Start() {
 }
 
 void UI_Hud::Update() {
-    GameObject* bar = hudButtons.Get();
     const GameObject* top = topPanel_background.Get();
-    if (bar != nullptr && top != nullptr && bar->activeSelf() != top->activeSelf())
-        bar->SetActive(top->activeSelf());
+    if (top == nullptr) return;
+    for (Ref<GameObject>& ref : hudButtons) {
+        GameObject* group = ref.Get();
+        if (group != nullptr && group->activeSelf() != top->activeSelf())
+            group->SetActive(top->activeSelf());
+    }
 }
 
 void UI_Hud::OnDestroy() {

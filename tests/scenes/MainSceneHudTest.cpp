@@ -33,6 +33,7 @@ TEST_F(MainSceneHudTest, EachHudButtonOpensItsPanelThroughTheWindowManager) {
         EXPECT_EQ(windows().anyFullscreenPanelOpened, c.fullscreen) << c.button;
         // While a full-screen panel is shown the bar of buttons is away with the top bar.
         EXPECT_EQ(Shown("HUD")["buttons"].contains("button_quests"), !c.fullscreen) << c.button;
+        EXPECT_EQ(Shown("HUD")["texts"].contains("text_multipliers"), !c.fullscreen) << c.button;
         ui.Back();
         ui.Wait(0.6);
         EXPECT_EQ(ui.ShownPanels(), "no panel") << c.button;
