@@ -13,6 +13,8 @@
 #include "boosts/UI_Panel_Store.h"
 #include "input/TapRule.h"
 #include "platform/core/Delegate.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Tutorial.h"
 #include "ui/UI_Windows.h"
@@ -138,6 +140,9 @@ inline void OpenOfficePanel() {
 }
 
 // The translation of a text key; the key itself while no table is loaded.
-inline std::string TranslatedText(const std::string& key) { return key; }
+inline std::string TranslatedText(const std::string& key) {
+    const Localization* localization = Services::Get().localization;
+    return localization != nullptr ? localization->Get(key) : key;
+}
 
 }  // namespace tw

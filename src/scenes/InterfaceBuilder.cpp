@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/OfficePanelWiring.h"
+#include "scenes/ProducerPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Windows.h"
 
@@ -34,12 +36,12 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 // A panel with content replaces its line with a call to its own wiring, which
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
-    Bare<UI_Panel_Producer>("Producer");
+    WireProducerPanel(Panel("Producer"));
     Bare<UI_Panel_Parking>("Parking");
     Bare<UI_Panel_Entrance>("Entrance");
     Bare<UI_Panel_Departure>("Departure");
     Bare<UI_Panel_RestArea>("RestArea");
-    Bare<UI_Panel_Office>("Office");
+    WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");
     Bare<UI_Panel_x2AD>("x2AD");
