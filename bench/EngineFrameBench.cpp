@@ -35,8 +35,8 @@ struct BusyFloor {
         scene.navSurface().Bake();
         for (int i = 0; i < 1000; ++i) {
             GameObject& volume = scene.CreateObject("volume");
-            volume.transform().localPosition = Vec3(1.5f + 3.0f * static_cast<float>(i % 40), 1.0f,
-                                                    2.0f + 3.0f * static_cast<float>(i / 40));
+            volume.transform().SetLocalPosition(Vec3(1.5f + 3.0f * static_cast<float>(i % 40), 1.0f,
+                                                     2.0f + 3.0f * static_cast<float>(i / 40)));
             auto& box = volume.AddComponent<BoxCollider>();
             box.size = Vec3(1.2f, 2.0f, 1.2f);
             box.isTrigger = true;

@@ -26,10 +26,10 @@ public:
     Vec3 velocity{0.0f};
     void Update() override { Walk(transform(), velocity, scene().time().deltaTime); }
     static void Walk(Transform& t, Vec3& velocity, float dt) {
-        Vec3 p = t.localPosition + velocity * dt;
+        Vec3 p = t.localPosition() + velocity * dt;
         if (p.x < 0.0f || p.x > kWidth) velocity.x = -velocity.x;
         if (p.z < 0.0f || p.z > kDepth) velocity.z = -velocity.z;
-        t.localPosition = p;
+        t.SetLocalPosition(p);
     }
 };
 
@@ -38,9 +38,9 @@ public:
 void BuildHall(Scene& scene) {
     for (int i = 0; i < 1000; ++i) {
         GameObject& volume = scene.CreateObject("volume");
-        volume.transform().localPosition = Vec3(2.0f + 4.0f * static_cast<float>(i % 40), 1.0f,
-                                                2.0f + 4.0f * static_cast<float>(i / 40));
-        if (i % 2 == 1) volume.transform().localRotation = EulerDegrees(Vec3(0, 45, 0));
+        volume.transform().SetLocalPosition(Vec3(2.0f + 4.0f * static_cast<float>(i % 40), 1.0f,
+                                                 2.0f + 4.0f * static_cast<float>(i / 40)));
+        if (i % 2 == 1) volume.transform().SetLocalRotation(EulerDegrees(Vec3(0, 45, 0)));
         auto& box = volume.AddComponent<BoxCollider>();
         box.size = Vec3(2.0f);
         box.isTrigger = true;
@@ -49,8 +49,8 @@ void BuildHall(Scene& scene) {
     Random& random = scene.random();
     for (int i = 0; i < 1000; ++i) {
         GameObject& walker = scene.CreateObject("walker");
-        walker.transform().localPosition =
-            Vec3(random.Range(0.0f, kWidth), 0.5f, random.Range(0.0f, kDepth));
+        walker.transform().SetLocalPosition(
+            Vec3(random.Range(0.0f, kWidth), 0.5f, random.Range(0.0f, kDepth)));
         walker.AddComponent<SphereCollider>().radius = 0.3f;
         const float heading = random.Range(0.0f, 6.2831853f);
         walker.AddComponent<Walker>().velocity =

@@ -27,6 +27,7 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 // After a stall (a debugger, a dragged window) the game catches up at most this much.
 constexpr double kMaxCatchUp = 0.25;
+constexpr float kDesktopDpi = 160.0f;
 
 WindowSettings WindowSettingsOf(const ClientOptions& options) {
     WindowSettings settings;
@@ -158,6 +159,7 @@ bool ClientApp::PollEvents() {
             mapper_.Apply(*mapped, input);
     }
     input.screenSize = drawable;
+    input.dpi = kDesktopDpi * ratio;  // a desktop point reads as a phone's 160 dpi
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ClientGame.h"
 
 #include <cstdint>
+#include <iostream>
 
 #include "input/TouchCamera.h"
 #include "platform/core/Paths.h"
@@ -10,6 +11,7 @@
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -18,6 +20,7 @@
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -31,10 +34,12 @@ constexpr std::int64_t kFixedNow = 1767225600;
 ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
     : previous_(Services::Get()),
       seed_(options.seed),
-      presetPending_(options.fullPreset || options.workers > 0 || options.overview),
+      presetPending_(options.fullPreset || options.workers > 0 || options.overview ||
+                     !options.commands.empty()),
       fullPreset_(options.fullPreset),
       workers_(options.workers),
-      overview_(options.overview) {
+      overview_(options.overview),
+      commands_(options.commands) {
     InstallServices(options);
     RegisterScenes(screenSize);
     scene_ = loader_.LoadScene(LoadingSceneBuilder::kSceneName);
@@ -78,6 +83,8 @@ PlayerNotices& ClientGame::notices() {
 
 void ClientGame::RegisterScenes(Vec2 screenSize) {
     auto main = std::make_shared<const MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    video_ = std::make_unique<StandInRewardedVideo>(main->boosts().Video(seed_));
+    Services::Get().rewardedVideo = video_.get();
     loader_.Register(PrealoadScreen::kSceneName, [main, seed = seed_] {
         return SceneRecipe{SceneSettings{PrealoadScreen::kSceneName, seed}, main->Steps()};
     });
@@ -96,6 +103,8 @@ void ClientGame::Step(float deltaTime) {
         if (workers_ > 0)
             scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
         if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();
+        UiCommands commands(*scene_, deltaTime);
+        for (const std::string& line : commands_) std::cout << commands.Run(line).text << "\n";
     }
 }
 

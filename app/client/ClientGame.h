@@ -8,11 +8,14 @@
 // background; each frame, after the scene on show has been stepped and drawn,
 // AdvanceLoad builds one step, and the built scene replaces the loading one.
 // The full preset, the kept workers and the overview go into MainScene after
-// its first frame, as the simulator's do. Runs that keep nothing (a --frames run or the full
-// preset, without
+// its first frame, as the simulator's do, and then the --do commands play
+// (their frames are not drawn; each result is printed). Runs that keep nothing (a --frames run or
+// the full preset, without
 // --save-dir) play on a store in memory with a fixed clock, so they never
 // touch the player's save and give the same frames every time.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ClientOptions.h"
 #include "platform/core/Math.h"
@@ -25,6 +28,7 @@ namespace tw {
 class DeviceClock;
 class Localization;
 class SaveStore;
+class StandInRewardedVideo;
 
 class ClientGame {
 public:
@@ -49,6 +53,7 @@ private:
     Services previous_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<StandInRewardedVideo> video_;
     std::unique_ptr<Localization> localization_;
     PlayerNotices notices_;
     SceneLoader loader_;
@@ -58,6 +63,7 @@ private:
     bool fullPreset_;
     int workers_;
     bool overview_;
+    std::vector<std::string> commands_;
 };
 
 }  // namespace tw

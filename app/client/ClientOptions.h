@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -27,6 +28,8 @@ struct ClientOptions {
     bool devOverlay = false;
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
     std::uint64_t seed = 1;
+    // Interface commands played once MainScene has started (checked when read).
+    std::vector<std::string> commands;
 };
 
 }  // namespace tw

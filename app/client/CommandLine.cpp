@@ -4,6 +4,7 @@
 
 #include "GameVersion.h"
 #include "platform/core/Random.h"
+#include "ui/UiCommand.h"
 
 namespace tw {
 
@@ -57,6 +58,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
     app.add_flag(
         "--no-interface", [&](std::int64_t) { options.interface = false; },
         "draw the 3D scene without the interface");
+    app.add_option("--do", options.commands,
+                   "play an interface command once the factory has started, as a player "
+                   "would (repeat for more; results are printed): " +
+                       std::string(UiCommand::Usage()))
+        ->type_name("CMD")
+        ->check(CLI::Validator(
+            [](const std::string& line) -> std::string {
+                try {
+                    UiCommand::Parse(line);
+                    return "";
+                } catch (const UiCommandError& error) {
+                    return error.what();
+                }
+            },
+            "CMD"));
     app.add_flag("--dev-overlay", options.devOverlay,
                  "show the developer overlay (F1) from the start");
     app.add_option_function<std::string>(

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ui/UiCommand.h"
 
 namespace tw {
 
@@ -10,8 +13,14 @@ struct SimOptions {
     int workers = 0;      // bonus workers kept in the factory
     bool fullPreset = false;
     double hours = 1.0;  // of game time
+    bool hoursGiven = false;
+    // Played first, one after another; then the run goes on to `hours` if they were given.
+    std::vector<UiCommand> commands;
     std::uint64_t seed = 1;
-    float frameTime = 1.0f / 60.0f;
+    int framesPerSecond = 60;  // of game time, each frame 1/60 s
+    // The device clock moves with game time (and by away times) instead of
+    // being the machine's: always for a game in memory, and for scripts.
+    bool manualClock = false;
 };
 
 }  // namespace tw

@@ -4,23 +4,23 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "SimSession.h"
+#include "WorkerCensus.h"
+#include "boosts/Ads_Controller.h"
+#include "boosts/Boosters_Data.h"
+#include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
-#include "factory/F_Worker.h"
 #include "parking/Parking_Controller.h"
 #include "scenes/SaleTally.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
+#include "state/Save_Load.h"
 
 namespace tw {
 
 namespace {
-
-constexpr std::array<const char*, 16> kStateNames = {
-    "start",          "gotoParkingStart", "gotoEntry", "entry",     "entered", "gotoProduction",
-    "production",     "produced",         "gotoRest",  "resting",   "waiting", "idle",
-    "gotoExitsPoint", "gotoDeparture",    "departure", "departured"};
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -33,19 +33,12 @@ std::string Amount(double value) {
 }
 
 void PrintWorkers(std::ostream& out, Scene& scene) {
-    std::array<int, kStateNames.size()> byState{};
-    int total = 0;
-    for (const GameObject* object : scene.FindWithTag("worker")) {
-        const F_Worker* worker = object->GetComponent<F_Worker>();
-        if (worker == nullptr) continue;
-        ++byState[static_cast<std::size_t>(worker->currentState)];
-        ++total;
-    }
-    out << "workers              " << total << "\n";
-    for (std::size_t s = 0; s < kStateNames.size(); ++s) {
-        if (byState[s] > 0)
-            out << "  " << kStateNames[s]
-                << std::string(19 - std::string(kStateNames[s]).size(), ' ') << byState[s] << "\n";
+    const WorkerCensus census(scene);
+    out << "workers              " << census.total() << "\n";
+    for (int s = 0; s < WorkerCensus::kStates; ++s) {
+        const std::string name = WorkerCensus::StateName(s);
+        if (census.InState(s) > 0)
+            out << "  " << name << std::string(19 - name.size(), ' ') << census.InState(s) << "\n";
     }
 }
 
@@ -62,21 +55,81 @@ void PrintCars(std::ostream& out) {
         << " cars inside the barriers\n";
 }
 
+std::string Levels(const std::vector<int>& levels) {
+    std::string text;
+    for (int level : levels) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(level);
+    }
+    return text;
+}
+
+void PrintTimedBoosts(std::ostream& out, const Ads_Controller& ads) {
+    out << "boosts               revenue x" << ads.multiplier_rev_x2_ad << " "
+        << Ads_Controller::BoostTimeText(ads.timer_rev_x2_ad) << " left, ladder step "
+        << ads.revX2Lvl << "/5";
+    if (ads.revX2Lvl > 0)
+        out << " (resets in " << Ads_Controller::ResetTimeText(ads.timer_rev_x2_reset) << ")";
+    out << "\n";
+    const std::pair<const char*, int> express[] = {
+        {"producers", ads.multiplier_producer_speed == 0 ? ads.timer_producer_speed : 0},
+        {"entrances", ads.multiplier_entrance_speed == 0 ? ads.timer_entrance_speed : 0},
+        {"departures", ads.multiplier_departure_speed == 0 ? ads.timer_departure_speed : 0},
+    };
+    out << "  express           ";
+    for (const auto& [name, left] : express) out << " " << name << " " << left << " s";
+    out << "\n  investor offer     ";
+    if (ads.investorButtonShown) {
+        out << "shown\n";
+    } else {
+        out << "in " << ads.timer_investor_ad << " s\n";
+    }
+}
+
+void PrintLevels(std::ostream& out) {
+    if (const Boosters_Data* boosters = Boosters_Data::Instance()) {
+        out << "boosters             income " << Levels(boosters->booster_producer_income_lvl)
+            << ", discount " << Levels(boosters->booster_producer_discount_lvl) << ", express "
+            << Levels(boosters->booster_producer_express_lvl) << "\n";
+        out << "  parking            discount " << boosters->booster_parking_discount_lvl
+            << ", express " << boosters->booster_parking_express_lvl << "\n";
+    }
+    if (const UI_Panel_Store* store = UI_Panel_Store::Instance()) {
+        std::vector<int> elite;
+        for (int u = 0; u < UI_Panel_Store::kUpgrades; ++u) elite.push_back(store->Level(u));
+        out << "elite upgrades       " << Levels(elite) << "\n";
+    }
+}
+
+void PrintOfflineIncome(std::ostream& out) {
+    const Save_Load* save = Save_Load::Instance();
+    if (save == nullptr) return;
+    out << "offline income       ";
+    if (save->offlineIncomeReturns.empty()) out << "none";
+    for (const Save_Load::OfflineReturn& back : save->offlineIncomeReturns)
+        out << Amount(back.amount) << " after " << back.awaySeconds << " s away; ";
+    out << "\n";
+}
+
 }  // namespace
 
 void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds) {
     const SaleTally& sales = session.sales();
     const DataBase* db = DataBase::Instance();
     const F_Office* office = F_Office::Instance();
-    const double gameSeconds = session.scene().time().time;
+    const double gameSeconds = session.GameSeconds();
     out << "game time            " << Fixed(gameSeconds / 3600.0, 2) << " h\n";
     out << "producers built      " << (office != nullptr ? office->buildedProducersInt : 0) << "\n";
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
+    out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";
     PrintCars(out);
     PrintWorkers(out, session.scene());
+    if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
+    PrintLevels(out);
+    PrintOfflineIncome(out);
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";
 }

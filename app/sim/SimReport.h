@@ -1,6 +1,8 @@
 #pragma once
-// The summary printed after a run: money, sales, the share of complete bodies,
-// the cars of the parking lot, workers by state and how fast the run went.
+// The summary printed after a run: money and gems, sales, the share of complete
+// bodies, the cars of the parking lot, workers by state, the timed boosts with
+// their time left, booster and elite levels, the offline income of each return
+// and how fast the run went.
 #include <iosfwd>
 
 namespace tw {

@@ -1,19 +1,24 @@
 #include "SimSession.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "factory/CarProd_Seller.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
+#include "platform/services/Localization.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
 #include "platform/services/SqliteSaveStore.h"
+#include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneBuilder.h"
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
 #include "state/Save_Load.h"
+#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -26,47 +31,124 @@ constexpr std::int64_t kFixedNow = 1767225600;
 
 SimSession::SimSession(const SimOptions& options)
     : options_(options),
+      frameTime_(1.0f / static_cast<float>(options.framesPerSecond)),
       previous_(Services::Get()),
-      scene_(SceneSettings{"MainScene", options.seed}) {
+      seed_(options.seed) {
     if (options.saveDir.empty()) {
         store_ = std::make_unique<MemorySaveStore>();
-        clock_ = std::make_unique<ManualClock>(kFixedNow);
+    } else {
+        store_ = std::make_unique<SqliteSaveStore>(options.saveDir);
+    }
+    if (options.saveDir.empty() || options.manualClock) {
+        const std::int64_t now =
+            options.saveDir.empty() ? kFixedNow : SystemClock().NowUtcSeconds();
+        auto manual = std::make_unique<ManualClock>(now);
+        manualClock_ = manual.get();
+        clock_ = std::move(manual);
     } else {
         clock_ = std::make_unique<SystemClock>();
-        store_ = std::make_unique<SqliteSaveStore>(options.saveDir);
     }
     Services& services = Services::Get();
     services = Services{};
     services.store = store_.get();
     services.clock = clock_.get();
     services.notices = &notices_;
-
-    MainSceneBuilder::FromData(DataDir()).Build(scene_);
-    GameObject& driver = scene_.CreateObject("Simulation");
-    sales_ = &driver.AddComponent<SaleTally>();
-    sales_->seller = scene_.Find("CarProdSeller")->GetComponent<CarProd_Seller>();
-    scene_.Step(options.frameTime);  // starts everything; a kept game loads here
+    localization_ = std::make_unique<Localization>();
+    services.localization = localization_.get();
+    builder_ = std::make_unique<MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    video_ = std::make_unique<StandInRewardedVideo>(builder_->boosts().Video(options.seed));
+    services.rewardedVideo = video_.get();
+    Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
-    driver.AddComponent<WorkerSupply>().target = options.workers;
-    totalFrames_ = std::llround(options.hours * 3600.0 / options.frameTime);
+    const bool onlyCommands = !options.commands.empty() && !options.hoursGiven;
+    totalFrames_ =
+        onlyCommands ? 0 : std::llround(options.hours * 3600.0 * options.framesPerSecond);
 }
 
 SimSession::~SimSession() {
-    scene_.TearDown();
+    scene_->TearDown();
     Services::Get() = previous_;
+}
+
+void SimSession::Start(std::uint64_t seed) {
+    scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", seed});
+    builder_->Build(*scene_);
+    GameObject& driver = scene_->CreateObject("Simulation");
+    sales_ = &driver.AddComponent<SaleTally>();
+    sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();
+    scene_->Step(frameTime_);  // starts everything; a kept game loads here
+    driver.AddComponent<WorkerSupply>().target = options_.workers;
+    commands_ = std::make_unique<UiCommands>(*scene_, frameTime_);
+    commands_->SetFrameStep([this] { Frame(); });
+}
+
+bool SimSession::RunCommands(std::ostream& out) {
+    bool ok = true;
+    for (const UiCommand& command : options_.commands) {
+        const UiCommandResult result = commands_->Run(command);
+        out << result.text << "\n";
+        ok = ok && result.ok;
+        if (QuitSignals::Received() != 0) break;
+    }
+    out.flush();
+    return ok;
 }
 
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
-    for (std::int64_t frame = 1; frame <= totalFrames_; ++frame) {
-        scene_.Step(options_.frameTime);
-        if (frame % step == 0 || frame == totalFrames_) progress(frame);
-        if (QuitSignals::Received() != 0) return frame;
+    while (frames_ < totalFrames_) {
+        Frame();
+        if (frames_ % step == 0 || frames_ == totalFrames_) progress(frames_);
+        if (QuitSignals::Received() != 0) break;
     }
-    return totalFrames_;
+    return frames_;
 }
 
-void SimSession::Quit() { scene_.NotifyQuit(); }
+void SimSession::Advance(double seconds) {
+    const std::int64_t target =
+        frames_ + std::max<std::int64_t>(std::llround(seconds * options_.framesPerSecond), 0);
+    while (frames_ < target && QuitSignals::Received() == 0) Frame();
+}
+
+void SimSession::Frame() {
+    scene_->Step(frameTime_);
+    scene_->input().EndFrame();
+    ++frames_;
+    if (manualClock_ != nullptr && frames_ % options_.framesPerSecond == 0)
+        manualClock_->Advance(1);
+    if (observer_) observer_();
+}
+
+void SimSession::AdvanceClock(double seconds) {
+    if (manualClock_ != nullptr) manualClock_->Advance(std::llround(seconds));
+}
+
+void SimSession::Pause(double awaySeconds) {
+    scene_->NotifyPause(true);
+    AdvanceClock(awaySeconds);
+    scene_->NotifyPause(false);
+}
+
+void SimSession::Restart(double awaySeconds) {
+    const std::int64_t sold = sales_->sold, complete = sales_->complete;
+    const double value = sales_->value;
+    scene_->NotifyQuit();
+    commands_.reset();
+    scene_->TearDown();
+    scene_.reset();
+    AdvanceClock(awaySeconds);
+    Start(seed_);
+    sales_->sold = sold;
+    sales_->complete = complete;
+    sales_->value = value;
+}
+
+void SimSession::Reseed(std::uint64_t seed) {
+    seed_ = seed;
+    scene_->random().Seed(seed);
+}
+
+void SimSession::Quit() { scene_->NotifyQuit(); }
 
 bool SimSession::LastSaveFailed() const {
     const Save_Load* saveLoad = Save_Load::Instance();

@@ -1,10 +1,14 @@
 #pragma once
 // One headless game: installs the services (the SQLite store of the save
-// folder, or a store in memory; the machine's clock for a kept folder, a
-// fixed clock otherwise), builds MainScene, applies the preset and keeps the
-// wanted number of workers, then runs frames of fixed length.
+// folder, or a store in memory; the machine's clock, or one that moves with
+// game time), builds MainScene, applies the preset and keeps the wanted number
+// of workers, plays the interface commands, then runs frames of fixed length.
+// The game shows English texts, as the desktop game first does. A restart
+// quits the scene and builds it again from the same store, as a player
+// relaunching the game; the bodies sold are counted across restarts.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 
 #include "SimOptions.h"
@@ -15,8 +19,13 @@
 namespace tw {
 
 class DeviceClock;
+class Localization;
+class ManualClock;
 class SaleTally;
 class SaveStore;
+class MainSceneBuilder;
+class StandInRewardedVideo;
+class UiCommands;
 
 class SimSession {
 public:
@@ -25,10 +34,28 @@ public:
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
+    // Frames of the --hours the options ask for.
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Runs every frame, calling `progress` with the frames done now and then;
+    // Plays the options' interface commands, writing each result on a line of
+    // `out` (a dump as its JSON). Returns false when one could not be done.
+    bool RunCommands(std::ostream& out);
+    // Runs up to TotalFrames, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
+    // Runs the frames of `seconds` more game time (whole frames, no drift);
+    // stops early at a quit signal.
+    void Advance(double seconds);
+    // Called after every frame (reports sample here).
+    void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // The interface commands of the running scene (rebuilt by a restart); their
+    // frames are the session's frames.
+    UiCommands& commands() { return *commands_; }
+    // The game is sent away for `awaySeconds` and comes back (needs a moving clock).
+    void Pause(double awaySeconds);
+    // Quits (the game saves), `awaySeconds` pass, and the game starts again from its save.
+    void Restart(double awaySeconds);
+    // The random numbers continue from `seed`, and a later restart starts from it.
+    void Reseed(std::uint64_t seed);
     // Ends the game as a player quitting does (the save cycle stores it).
     void Quit();
     // The last save tried did not reach the store.
@@ -36,18 +63,36 @@ public:
     // What the game had to tell the player (the store's notices included).
     PlayerNotices& notices();
 
-    Scene& scene() { return scene_; }
+    std::int64_t frames() const { return frames_; }
+    // Played since the start, across restarts (away times not counted).
+    double GameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
+    bool ClockMoves() const { return manualClock_ != nullptr; }
+    Scene& scene() { return *scene_; }
     const SaleTally& sales() const { return *sales_; }
 
 private:
+    void Start(std::uint64_t seed);
+    void Frame();
+    // Away times move a clock that moves with game time; the machine's clock moves itself.
+    void AdvanceClock(double seconds);
+
     SimOptions options_;
+    float frameTime_;
     Services previous_;
+    std::uint64_t seed_;  // of the next restart too
     PlayerNotices notices_;
+    std::unique_ptr<Localization> localization_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<DeviceClock> clock_;
-    Scene scene_;
+    ManualClock* manualClock_ = nullptr;
+    std::unique_ptr<MainSceneBuilder> builder_;  // the data, read once for every restart
+    std::unique_ptr<StandInRewardedVideo> video_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<UiCommands> commands_;
     SaleTally* sales_ = nullptr;
+    std::function<void()> observer_;
     std::int64_t totalFrames_ = 0;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace tw

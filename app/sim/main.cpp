@@ -7,11 +7,16 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameVersion.h"
 #include "ProgressBar.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
 #include "SimReport.h"
+#include "SimScript.h"
 #include "SimSession.h"
+#include "StateDump.h"
 #include "platform/core/Random.h"
 #include "platform/services/QuitSignals.h"
 
@@ -42,6 +47,27 @@ std::string CheckHours(const std::string& text) {
 std::string CheckSeed(const std::string& text) {
     return tw::Random::ParseSeed(text) ? ""
                                        : "expected a whole number from 0 to 18446744073709551615";
+}
+
+struct Script {
+    std::vector<std::string> lines;  // --do
+    std::string file;                // --commands
+};
+
+void DescribeCommands(CLI::App& app, Script& script) {
+    app.add_option("--do", script.lines,
+                   "Play one interface command, as a player would, before the run goes on; "
+                   "repeat it for more, they play in order. Each result is printed on a line "
+                   "(a command that cannot be done, such as a press of a disabled button, "
+                   "changes nothing and says so). Without --hours the run ends after the last "
+                   "command. The commands:\n" +
+                       std::string(tw::UiCommand::Usage()))
+        ->type_name("CMD");
+    app.add_option("--commands", script.file,
+                   "Play the commands of this file (one a line, '#' starts a comment) after "
+                   "those of --do; '-' reads them from the standard input. Every line is checked "
+                   "before the game starts: a bad one stops the program with exit code 2")
+        ->type_name("FILE");
 }
 
 void Describe(CLI::App& app, tw::SimOptions& options) {
@@ -76,6 +102,25 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
         ->check(CheckSeed);
 }
 
+// What the program does besides playing: the script it plays and the files it writes.
+struct Outputs {
+    std::string script;
+    std::string dump;
+};
+
+void DescribeOutputs(CLI::App& app, Outputs& outputs) {
+    app.add_option("--script", outputs.script,
+                   "Play the timed actions of this file instead of --hours, e.g. --script "
+                   "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, "
+                   "back, away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A "
+                   "malformed line stops with its file and line before anything runs.")
+        ->type_name("FILE");
+    app.add_option("--dump", outputs.dump,
+                   "Write the state of the game at the end as JSON with sorted keys, e.g. --dump "
+                   "state.json")
+        ->type_name("FILE");
+}
+
 // What the game would have shown the player goes to the error output.
 int TellAndExit(tw::SimSession& session) {
     while (std::optional<std::string> notice = session.notices().Take())
@@ -88,9 +133,7 @@ int TellAndExit(tw::SimSession& session) {
     return 0;
 }
 
-int Run(const tw::SimOptions& options) {
-    const auto started = std::chrono::steady_clock::now();
-    tw::SimSession session(options);
+void Play(tw::SimSession& session) {
     tw::ProgressBar bar(stdout, session.TotalFrames());
     const bool terminal = isatty(fileno(stdout)) != 0;
     session.Run([&](std::int64_t done) {
@@ -98,6 +141,23 @@ int Run(const tw::SimOptions& options) {
     });
     if (terminal) bar.Finish();
     session.Quit();
+}
+
+int Run(tw::SimOptions options, const Outputs& outputs) {
+    std::vector<tw::ScriptAction> script;
+    if (!outputs.script.empty()) {
+        script = tw::ScriptReader::ReadFile(outputs.script);
+        options.manualClock = true;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    tw::SimSession session(options);
+    session.RunCommands(std::cout);
+    if (outputs.script.empty()) {
+        Play(session);
+    } else if (!tw::ScriptRunner(session, outputs.script, std::cerr).Run(script)) {
+        session.Quit();
+    }
+    if (!outputs.dump.empty()) tw::StateDump::Write(session, outputs.dump);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
     return TellAndExit(session);
@@ -110,18 +170,30 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", tw::GameVersion());
     tw::SimOptions options;
     Describe(app, options);
+    Script script;
+    DescribeCommands(app, script);
+    Outputs outputs;
+    DescribeOutputs(app, outputs);
     try {
         app.parse(argc, argv);
+        options.hoursGiven = app.count("--hours") > 0;
+        options.commands = tw::SimScript::Read(script.lines, script.file);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
+        return kBadOptions;
+    } catch (const tw::UiCommandError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the commands.\n";
         return kBadOptions;
     }
     tw::QuitSignals::Install();
     // Data and save errors name their file and field; anything else still
     // ends with a message and exit code 1, never an abort.
     try {
-        return Run(options);
+        return Run(options, outputs);
+    } catch (const tw::ScriptError& e) {
+        std::cerr << "torqueworks-sim: " << e.what() << "\n";
+        return kBadOptions;
     } catch (const std::exception& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
     }

@@ -60,7 +60,7 @@ public:
     int timer_rev_x2_ad = 0;
     int extraworkers = 10;
     int timer_rev_x2_reset = kLadderResetSeconds;
-    int timer_investor_ad = 300;  // configured first wait of the investor offer
+    int timer_investor_ad = 300;  // the investor offer's first wait, a setting
     int multiplier_producer_speed = 1;
     int timer_producer_speed = 30;
     int multiplier_entrance_speed = 1;

@@ -23,7 +23,7 @@ public:
 
     Ref<Ads_Controller> ads_controller;
     bool adrequested = false;
-    std::string adID_rewarded = "rewarded-stand-in";  // a setting
+    std::string adID_rewarded = "rewarded-stand-in";  // a setting (data/boosts.json)
     bool blockRewarded = false;
 
     bool CheckIfRewardedIsLoaded();

@@ -69,7 +69,7 @@ public:
     int activeCard = 0;             // 0 packs, 1 elite upgrades
 
     std::array<double, kPacks> values_moneyPacks{};
-    std::array<int, kPacks> prices_moneyPacks{20, 80, 300, 800, 1700};  // configured
+    std::array<int, kPacks> prices_moneyPacks{20, 80, 300, 800, 1700};  // a setting
 
     int Level(int upgrade) const;
     static int MaxLevel(int upgrade);

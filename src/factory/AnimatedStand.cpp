@@ -96,7 +96,7 @@ void AnimatedStand::AttachLocal(GameObject* child, const Ref<GameObject>& carrie
     GameObject* parent = carrier.Get();
     if (child == nullptr || parent == nullptr) return;
     child->transform().SetParent(&parent->transform(), true);
-    child->transform().localPosition = local;
+    child->transform().SetLocalPosition(local);
 }
 
 void AnimatedStand::AttachAbove(GameObject* child, const Ref<GameObject>& carrier, float height) {
@@ -119,7 +119,7 @@ GameObject* AnimatedStand::FitPart(Ref<GameObject>& part, Vec3 local, Vec3 local
     const Ref<GameObject> body = Body();
     if (fitted == nullptr || !body) return nullptr;
     AttachLocal(fitted, body, local);
-    fitted->transform().localRotation = EulerDegrees(localEulerDegrees);
+    fitted->transform().SetLocalRotation(EulerDegrees(localEulerDegrees));
     part = nullptr;
     return fitted;
 }

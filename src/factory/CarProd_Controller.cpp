@@ -29,7 +29,7 @@ void CarProd_Controller::ChangeMeshToChassis() { MeshObject().look = mesh_chassi
 // Only a separate mesh object below the body moves; the body itself stays put.
 void CarProd_Controller::SetMeshPos() {
     GameObject& mesh = MeshObject();
-    if (&mesh != &gameObject()) mesh.transform().localPosition = Vec3(0.0f);
+    if (&mesh != &gameObject()) mesh.transform().SetLocalPosition(Vec3(0.0f));
 }
 
 void CarProd_Controller::DeleteEngine() {

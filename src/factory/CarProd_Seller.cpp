@@ -38,7 +38,8 @@ DataBase* CarProd_Seller::Db() {
 void CarProd_Seller::Update() {
     if (GameObject* blades = fan.Get()) {
         Transform& t = blades->transform();
-        t.localRotation = t.localRotation * glm::angleAxis(glm::radians(kFanStep), Vec3(0, 0, 1));
+        t.SetLocalRotation(t.localRotation() *
+                           glm::angleAxis(glm::radians(kFanStep), Vec3(0, 0, 1)));
     }
 }
 

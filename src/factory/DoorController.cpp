@@ -9,7 +9,7 @@ namespace {
 
 void Slide(const Ref<GameObject>& door, Vec3 target, float step) {
     if (GameObject* d = door.Get()) {
-        d->transform().localPosition = MoveTowards(d->transform().localPosition, target, step);
+        d->transform().SetLocalPosition(MoveTowards(d->transform().localPosition(), target, step));
     }
 }
 

@@ -61,7 +61,9 @@ void F_Booth::Start() {
 void F_Booth::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
-    if (step == -2 || step == kind_.tutorialStep) kind_.openPanel(idx);
+    if (step != -2 && step != kind_.tutorialStep) return;
+    TapAnswer::On(gameObject());
+    kind_.openPanel(idx);
 }
 
 float F_Booth::WorkersPerMin(float init, float step, int speedLvl, int eliteLvl) {

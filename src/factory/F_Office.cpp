@@ -43,6 +43,7 @@ void F_Office::Start() {
 
 void F_Office::OnTap() {
     if (!TapRule::Allows(uiTouched) || TutorialStartStep() != Save_Load::kTutorialFinished) return;
+    TapAnswer::On(gameObject());
     OpenOfficePanel();
 }
 

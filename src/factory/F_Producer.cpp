@@ -73,7 +73,9 @@ void F_Producer::Start() {
 void F_Producer::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
-    if (step == -2 || step == 14) OpenProducerPanel(idx);
+    if (step != -2 && step != 14) return;
+    TapAnswer::On(gameObject());
+    OpenProducerPanel(idx);
 }
 
 // ---- economy ----

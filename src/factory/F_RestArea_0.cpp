@@ -40,7 +40,9 @@ void F_RestArea_0::Start() {
 
 void F_RestArea_0::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
-    if (TutorialStartStep() == -2) OpenRestAreaPanel(idx);
+    if (TutorialStartStep() != -2) return;
+    TapAnswer::On(gameObject());
+    OpenRestAreaPanel(idx);
 }
 
 void F_RestArea_0::CopyFromDataBase() {

@@ -11,6 +11,7 @@
 #include "boosts/Boosters_Data.h"
 #include "boosts/UI_Hud_ADButtons.h"
 #include "boosts/UI_Panel_Store.h"
+#include "input/TapAnswer.h"
 #include "input/TapRule.h"
 #include "platform/core/Delegate.h"
 #include "platform/services/Localization.h"

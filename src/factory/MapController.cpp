@@ -88,7 +88,7 @@ Ref<GameObject>* FieldOf(MapController& owner, const FieldTable& table, std::str
 void MoveTo(const Ref<GameObject>& piece, const Ref<GameObject>& preset, bool withScale) {
     if (!piece || !preset) return;
     piece->transform().SetPosition(preset->transform().Position());
-    if (withScale) piece->transform().localScale = preset->transform().localScale;
+    if (withScale) piece->transform().SetLocalScale(preset->transform().localScale());
 }
 
 void Place(const Ref<GameObject>& piece, const Ref<GameObject>& preset) {
@@ -140,7 +140,7 @@ void MapController::TransformWall(const Ref<GameObject>& startCorner,
     a.y = height;
     b.y = height;
     const float d = glm::distance(a, b);
-    t.localScale = Vec3(100.0f, 100.0f * d + 19.0f, 140.0f);
+    t.SetLocalScale(Vec3(100.0f, 100.0f * d + 19.0f, 140.0f));
     t.SetPosition((a + b) * 0.5f);
 }
 

@@ -51,7 +51,7 @@ void Stand_P3_Controller::SetPartParent() {
     GameObject* engine = FitPart(actualEngine, model.engine, Vec3(0.0f, 90.0f, 0.0f));
     CarProd_Controller* body = carProd.Get();
     if (engine == nullptr || body == nullptr) return;
-    engine->transform().localScale = model.engineScale;
+    engine->transform().SetLocalScale(model.engineScale);
     body->engine = *engine;
 }
 

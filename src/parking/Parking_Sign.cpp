@@ -7,7 +7,9 @@ namespace tw {
 void Parking_Sign::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
     const int step = TutorialStartStep();
-    if (step == -2 || step == kTutorialStep) OpenParkingPanel();
+    if (step != -2 && step != kTutorialStep) return;
+    TapAnswer::On(gameObject());
+    OpenParkingPanel();
 }
 
 }  // namespace tw

@@ -8,11 +8,11 @@
 
 namespace tw {
 
-void BoostsBuilder::Build(Scene& scene) {
+void BoostsBuilder::Build(Scene& scene, const BoostSettings& settings) {
     scene.CreateObject("Boosters_Data").AddComponent<Boosters_Data>();
     GameObject& ads = scene.CreateObject("Ads_Controller");
-    ads.AddComponent<Ads_Controller>();
-    ads.AddComponent<RewardedAdAdapter>();
+    ads.AddComponent<Ads_Controller>().timer_investor_ad = settings.investorFirstSeconds;
+    ads.AddComponent<RewardedAdAdapter>().adID_rewarded = settings.rewardedAdUnit;
     scene.CreateObject("UI_Hud_ADButtons").AddComponent<UI_Hud_ADButtons>();
 }
 

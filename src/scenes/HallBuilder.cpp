@@ -3,6 +3,7 @@
 #include "factory/DoorController.h"
 #include "factory/F_Office.h"
 #include "factory/MapController.h"
+#include "input/TapAnswer.h"
 #include "scenes/ScenePieces.h"
 
 namespace tw {
@@ -11,7 +12,7 @@ namespace {
 
 void Apply(GameObject& object, const SceneLayout::Placement& placement) {
     object.transform().SetPosition(placement.position);
-    object.transform().localScale = placement.scale;
+    object.transform().SetLocalScale(placement.scale);
 }
 
 }  // namespace
@@ -57,10 +58,11 @@ void HallBuilder::BuildOffice(MapController& map) {
     GameObject& office = ScenePieces::Piece(scene_, "Office", "office", Vec3(0.0f));
     GameObject& bubble =
         ScenePieces::Piece(scene_, "OfficeBubble", "office_bubble", Vec3(0.0f), 0.0f, &office);
-    bubble.transform().localPosition = hall_.officeBubble;
+    bubble.transform().SetLocalPosition(hall_.officeBubble);
     bubble.SetActive(false);
     ScenePieces::Box(office, Vec3(0.0f, hall_.officeTapHalfExtents.y, 0.0f),
                      hall_.officeTapHalfExtents * 2.0f, false);
+    office.AddComponent<TapAnswer>().look = office;
     F_Office& component = office.AddComponent<F_Office>();
     component.dialogueBox = bubble;
     map.office = office;
@@ -78,8 +80,8 @@ void HallBuilder::BuildDoor(const SceneLayout::Door& door) {
     GameObject& root = ScenePieces::Piece(scene_, door.name, "", door.pose);
     GameObject& left = ScenePieces::Piece(scene_, "DoorLeft", "door", Vec3(0.0f), 0.0f, &root);
     GameObject& right = ScenePieces::Piece(scene_, "DoorRight", "door", Vec3(0.0f), 0.0f, &root);
-    left.transform().localPosition = door.leftClosed;
-    right.transform().localPosition = door.rightClosed;
+    left.transform().SetLocalPosition(door.leftClosed);
+    right.transform().SetLocalPosition(door.rightClosed);
     ScenePieces::FixedBox(root, Vec3(0.0f, door.volumeHalfExtents.y, 0.0f),
                           door.volumeHalfExtents * 2.0f, true);
     DoorController& doors = root.AddComponent<DoorController>();

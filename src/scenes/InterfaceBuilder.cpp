@@ -1,6 +1,7 @@
 #include "scenes/InterfaceBuilder.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiButton.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
@@ -33,6 +34,15 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
     throw std::logic_error("no panel row " + std::string(field));
 }
 
+// The reward panel closes only when its last reward is claimed.
+void InterfaceBuilder::BuildReward() const {
+    PanelBuilder panel = Panel("Reward");
+    UI_Panel_Reward& reward = panel.Build<UI_Panel_Reward>();
+    panel.ui().Component<UiButton>("button_claim").onPress.Subscribe(&reward, [&reward] {
+        reward.Claim();
+    });
+}
+
 // A panel with content replaces its line with a call to its own wiring, which
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
@@ -52,7 +62,7 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
     Bare<UI_Panel_Booster>("Booster");
     Bare<UI_Panel_Store>("Store");
-    Bare<UI_Panel_Reward>("Reward");
+    BuildReward();
     Bare<UI_Panel_Prestige>("Prestige");
     Bare<UI_Panel_Welcome>("Welcome");
     Bare<UI_Panel_GoldWorkers>("goldWorkers");

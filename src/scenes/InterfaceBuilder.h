@@ -31,6 +31,7 @@ public:
 
 private:
     void BuildPanels();
+    void BuildReward() const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {

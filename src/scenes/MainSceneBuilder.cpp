@@ -7,6 +7,7 @@
 #include "factory/MapController.h"
 #include "input/CameraKeyboardMove.h"
 #include "input/DragDetector.h"
+#include "input/DragThresoldUtil.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/BoostsBuilder.h"
@@ -42,7 +43,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         ClipLibrary::LoadFolder(dataFolder + "/anim"),
         TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
         InterfaceLayouts::Load(dataFolder),
-        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")));
+        std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
+        BoostSettings::Load(dataFolder + "/boosts.json"));
 }
 
 // What one build hands from a step to the next.
@@ -56,11 +58,13 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
     auto done = std::make_shared<Progress>();
     return {
         [done, this](Scene& scene) {
-            done->db = &scene.CreateObject("DataBase").AddComponent<DataBase>(tables_);
+            GameObject& database = scene.CreateObject("DataBase");
+            database.AddComponent<AudioSource>();  // the interface's sounds
+            done->db = &database.AddComponent<DataBase>(tables_);
             scene.CreateObject("D_Con").AddComponent<D_Con>();
             scene.CreateObject("Save_Load").AddComponent<Save_Load>();
             scene.CreateObject("PrestigeController").AddComponent<PrestigeController>();
-            BoostsBuilder::Build(scene);
+            BoostsBuilder::Build(scene, boosts_);
         },
         [done, this](Scene& scene) {
             TransporterBuilder transporter(scene, layout_);
@@ -97,7 +101,9 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
 }
 
 void MainSceneBuilder::BuildCamera(Scene& scene, MapController& map) const {
-    scene.CreateObject("DragDetector").AddComponent<DragDetector>();
+    GameObject& eventSystem = scene.CreateObject("DragDetector");
+    eventSystem.AddComponent<DragDetector>();
+    eventSystem.AddComponent<DragThresoldUtil>();
     GameObject& rig = scene.CreateObject("Main Camera");
     rig.transform().SetPosition(camera_.focus);
     rig.AddComponent<CameraKeyboardMove>().speed = camera_.keySpeed;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostSettings.h"
 #include "input/TouchCamera.h"
 #include "platform/anim/ClipLibrary.h"
 #include "scenes/InterfaceBuilder.h"
@@ -32,17 +33,18 @@ class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
                      ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface,
-                     std::shared_ptr<const CarModels> carModels)
+                     std::shared_ptr<const CarModels> carModels, BoostSettings boosts)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
           clips_(std::move(clips)),
           camera_(camera),
           interface_(std::move(interface)),
-          carModels_(std::move(carModels)) {}
+          carModels_(std::move(carModels)),
+          boosts_(std::move(boosts)) {}
     // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
-    // the interface layouts of data/ui/ and data/car_models.json under the data
-    // folder: every fault of a data file shows before the game starts.
+    // the interface layouts of data/ui/, data/car_models.json and data/boosts.json
+    // under the data folder: every fault of a data file shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -52,6 +54,7 @@ public:
     void Build(Scene& scene) const;
     const SceneLayout& layout() const { return layout_; }
     const ParkingLayout& parking() const { return parking_; }
+    const BoostSettings& boosts() const { return boosts_; }
 
 private:
     struct Progress;
@@ -65,6 +68,7 @@ private:
     TouchCamera::Settings camera_;
     InterfaceLayouts interface_;
     std::shared_ptr<const CarModels> carModels_;
+    BoostSettings boosts_;
 };
 
 }  // namespace tw

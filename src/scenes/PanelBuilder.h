@@ -3,7 +3,8 @@
 // built: its layer (named "panel_<field>" after the window manager's field),
 // a hidden view group on the layer's root, the animator of its kind (moving
 // "content", and for a full-screen panel "toppanel"), the panel component,
-// and "button_close" wired to the panel's close operation. The panel's own
+// and "button_close" wired to the panel's close operation (where its catalogue
+// row has one). The panel's own
 // wiring then finds its elements through ui() while the scene is being built.
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiButton.h"
@@ -23,7 +24,7 @@ public:
     P& Build() {
         GameObject& root = BuildLayer();
         P& panel = root.AddComponent<P>();
-        WireClose(panel);
+        if (row_.closeButton) WireClose(panel);
         return panel;
     }
     const UiLayoutBuilder& ui() const { return ui_; }

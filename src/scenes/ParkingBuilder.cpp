@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "factory/F_Transporter.h"
+#include "input/TapAnswer.h"
 #include "parking/F_Car.h"
 #include "parking/Parking_Barier_In.h"
 #include "parking/Parking_Barier_Out.h"
@@ -132,6 +133,7 @@ void ParkingBuilder::BuildRows(Parking_Controller& lot, GameObject& root) {
 void ParkingBuilder::BuildSign(Parking_Controller& lot, GameObject& root) {
     GameObject& sign = Place(scene_, "Sign", layout_.sign.piece, &root);
     sign.AddComponent<Parking_Sign>();
+    sign.AddComponent<TapAnswer>().look = sign;
     AddBox(sign, Vec3(0.0f, layout_.sign.tapHalfExtents.y, 0.0f), layout_.sign.tapHalfExtents,
            false);
     lot.sign = sign;

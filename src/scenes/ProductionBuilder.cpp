@@ -10,6 +10,7 @@
 #include "factory/F_Producer.h"
 #include "factory/MapController.h"
 #include "factory/StandController.h"
+#include "input/TapAnswer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/anim/ClipLibrary.h"
@@ -42,9 +43,9 @@ GameObject& BeltWithEnds(Scene& scene, const std::string& name, Vec3 start, Vec3
     const float length = glm::length(Vec2(end.x - start.x, end.z - start.z));
     GameObject& mesh = scene.CreateObject("Mesh", &belt);
     mesh.look = "conveyor";
-    mesh.transform().localRotation =
-        EulerDegrees(Vec3(-glm::degrees(std::atan2(end.y - start.y, length)), 0.0f, 0.0f));
-    mesh.transform().localScale = Vec3(1.0f, 1.0f, glm::distance(start, end));
+    mesh.transform().SetLocalRotation(
+        EulerDegrees(Vec3(-glm::degrees(std::atan2(end.y - start.y, length)), 0.0f, 0.0f)));
+    mesh.transform().SetLocalScale(Vec3(1.0f, 1.0f, glm::distance(start, end)));
     const float low = std::min(start.y, end.y) - belts.volumeBelow - middle.y;
     const float high = std::max(start.y, end.y) + belts.volumeAbove - middle.y;
     ScenePieces::FixedBox(
@@ -68,9 +69,10 @@ void ProductionBuilder::BuildProducer(int p) {
     root.SetActive(p == 0);
     GameObject& building = ScenePieces::Piece(scene_, "Building", "producer_" + std::to_string(p),
                                               data.buildingPosition, 0.0f, &root);
-    building.transform().localScale = Vec3(data.buildingSize.x, 1.0f, data.buildingSize.y);
+    building.transform().SetLocalScale(Vec3(data.buildingSize.x, 1.0f, data.buildingSize.y));
     ScenePieces::FixedBox(root, data.buildingPosition + Vec3(0.0f, 1.0f, 0.0f),
                           Vec3(data.buildingSize.x, 2.0f, data.buildingSize.y), false);
+    root.AddComponent<TapAnswer>().look = building;
     F_Producer& producer = root.AddComponent<F_Producer>();
     producer.idx = p;
     producer.name = data.name;

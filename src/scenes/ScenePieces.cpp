@@ -22,7 +22,7 @@ GameObject& ScenePieces::Piece(Scene& scene, const std::string& name, const std:
 GameObject& ScenePieces::LocalPoint(Scene& scene, const std::string& name, Vec3 local,
                                     GameObject& parent) {
     GameObject& object = scene.CreateObject(name, &parent);
-    object.transform().localPosition = local;
+    object.transform().SetLocalPosition(local);
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "factory/F_Departure.h"
 #include "factory/F_Entrance.h"
 #include "factory/F_RestArea_0.h"
+#include "input/TapAnswer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ParticleEffect.h"
@@ -25,6 +26,7 @@ void Configure(F_Booth& booth, GameObject& root, int b) {
     booth.active = b == 0;
     booth.lineTransform = Child(root, "lineTransform");
     booth.mesh_cash = Child(root, "mesh_cash");
+    root.AddComponent<TapAnswer>().look = booth.mesh_cash;
     booth.mesh_sign = Child(root, "mesh_sign");
     booth.text_sign = Child(root, "mesh_sign/text_sign");
     booth.mesh_closed = Child(root, "mesh_closed");
@@ -84,6 +86,7 @@ void StationsBuilder::BuildRestArea(int r) {
     rest.collider = ScenePieces::FixedBox(root, Vec3(0.0f, area.tapHalfExtents.y, 0.0f),
                                           area.tapHalfExtents * 2.0f, false);
     rest.objects = objects;
+    root.AddComponent<TapAnswer>().look = objects;
     rest.sprite_add = ScenePieces::Piece(scene_, "sprite_add", "", area.marker, 0.0f, &root);
     for (int m = 0; m < SceneLayout::kMachines; ++m) {
         const std::size_t i = static_cast<std::size_t>(m);

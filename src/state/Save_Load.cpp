@@ -386,6 +386,7 @@ Routine Save_Load::OfflineIncome() {
     co_await Wait(0.5f);
     offlineIncome = AwayIncomePerSecond() * std::min(secondsDifference, kOfflineCapSeconds);
     offlineIncomeClaimed_ = false;
+    offlineIncomeReturns.push_back({secondsDifference, offlineIncome});
     if (UI_Panel_Welcome* welcome = UI_Panel_Welcome::Instance()) welcome->Open();
 }
 

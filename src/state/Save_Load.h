@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Delegate.h"
 #include "platform/scene/Component.h"
@@ -57,6 +58,12 @@ public:
     bool saveReset = false;
     bool startAfterPrestige = false;
     double offlineIncome = 0.0;
+    // Every offline amount this run computed, with the time away it paid for.
+    struct OfflineReturn {
+        int awaySeconds;
+        double amount;
+    };
+    std::vector<OfflineReturn> offlineIncomeReturns;
     bool isSaving = false;
 
     static Save_Load* Instance();

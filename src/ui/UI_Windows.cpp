@@ -150,7 +150,10 @@ void UI_Windows::OnDestroy() {
 }
 
 void UI_Windows::Update() {
-    if (scene().input().backKey) ClosePanel(openedPanelIDX, openedPanel_2_IDX);
+    const InputState& input = scene().input();
+    if (input.backKey) ClosePanel(openedPanelIDX, openedPanel_2_IDX);
+    // A desktop window can change its shape at any time; a phone's turns it at most.
+    if (input.screenSize != scaledFor_) ScaleUI();
 }
 
 void UI_Windows::HideSplashScreen() {
@@ -159,6 +162,7 @@ void UI_Windows::HideSplashScreen() {
 
 void UI_Windows::ScaleUI() {
     const Vec2 screen = scene().input().screenSize;
+    scaledFor_ = screen;
     const float aspect = screen.y > 0.0f ? screen.x / screen.y : 0.0f;
     const float match = aspect >= kMatchHeightAspect ? 1.0f : 0.0f;
     for (auto* canvas : {&scaler_canvas_0, &scaler_canvas_1, &scaler_canvas_2}) {

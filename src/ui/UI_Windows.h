@@ -9,7 +9,9 @@
 // slides it out and hides it 0.5 s later; during that half second it still
 // catches taps. The delayed hide leaves the flag and the top bar alone while
 // another full-screen panel is shown, and reopening a panel within the wait
-// cancels its pending hide. Small panels touch neither.
+// cancels its pending hide. Small panels touch neither. The layers follow
+// the screen's height on a screen at least 0.74 as wide as high, else its
+// width; they are fitted at start and again whenever the screen changes.
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -233,6 +235,7 @@ private:
 
     std::vector<Ref<UiViewGroup>> fullScreenGroups_;
     std::vector<PendingHide> pendingHides_;
+    Vec2 scaledFor_{0.0f};  // the screen ScaleUI last fitted
     inline static UI_Windows* instance_ = nullptr;
 };
 

@@ -69,6 +69,10 @@ UiCommandResult Fail(std::string text) { return {false, std::move(text)}; }
 }  // namespace
 
 void UiCommands::Frame() {
+    if (frameStep_) {
+        frameStep_();
+        return;
+    }
     scene_.Step(frameTime_);
     scene_.input().EndFrame();
 }
@@ -300,7 +304,8 @@ std::string UiCommands::Dump() {
             layer["switches"][node.object->name] = {{"isOn", toggle->isOn()},
                                                     {"interactable", toggle->IsInteractable()}};
     }
-    nlohmann::json dump = {{"layers", layers}, {"time", scene_.time().time}};
+    nlohmann::json dump = {{"layers", layers},
+                           {"time", std::round(scene_.time().time * 1000.0) / 1000.0}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {
         dump["anyFullscreenPanelOpened"] = windows->anyFullscreenPanelOpened;
         dump["openedPanelIDX"] = windows->openedPanelIDX;

@@ -10,6 +10,7 @@
 //
 // Results say what happened in one line: a press of a disabled or covered
 // button changes nothing and says so (ok false).
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -30,6 +31,10 @@ class UiCommands {
 public:
     explicit UiCommands(Scene& scene, float frameTime = 1.0f / 60.0f)
         : scene_(scene), frameTime_(frameTime) {}
+
+    // Who runs a frame instead of the plain step (a driver that counts frames
+    // or samples them sets it); empty: the scene steps itself.
+    void SetFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
 
     UiCommandResult Run(const UiCommand& command);
     // Parses and runs one line; a line that does not parse throws UiCommandError.
@@ -66,6 +71,7 @@ private:
 
     Scene& scene_;
     float frameTime_;
+    std::function<void()> frameStep_;
 };
 
 }  // namespace tw

@@ -30,7 +30,7 @@ constexpr std::array<UiPanelRow, UiPanelCatalogue::kPanels> kRows{{
     {"ExpressDeparture", 12, kFirst, kSmall, "panel_expressdeparture.json", kNo, kNo},
     {"Booster", 0, kSecond, kSmall, "panel_booster.json", kNo, kNo},
     {"Store", 14, kFirst, kFull, "panel_store.json", kNo, kNo},
-    {"Reward", 1, kSecond, kSmall, "panel_reward.json", kNo, kNo},
+    {"Reward", 1, kSecond, kSmall, "panel_reward.json", kNo, kNo, false},
     {"Prestige", 18, kFirst, kFull, "panel_prestige.json", kNo, kNo},
     {"Welcome", 19, kFirst, kFull, "panel_welcome.json", kNo, kNo},
     {"goldWorkers", 23, kFirst, kFull, "panel_goldworkers.json", kNo, kNo},

@@ -22,6 +22,9 @@ struct UiPanelRow {
     std::string_view layout;           // under data/ui/
     int tutorialStepOnOpen = kNoStep;  // the start tutorial advances when it stands here
     int tutorialStepOnClose = kNoStep;
+    // Its layout's "button_close" runs its close operation; the reward panel closes
+    // only through its claim button.
+    bool closeButton = true;
 
     bool fullScreen() const { return kind == Kind::FullScreen; }
 };

@@ -218,17 +218,19 @@ std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, 
     return sum;
 }
 
+// Enough frames for a loading screen to have given way to the game, at full
+// resolution, which a busy machine would otherwise lower for one run of a pair.
+std::vector<std::string> Settled(std::vector<std::string> args) {
+    for (const char* arg : {"--frames", "90", "--no-sound", "--no-shadows", "--render-scale", "1"})
+        args.emplace_back(arg);
+    return args;
+}
+
 TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
     const std::string with = sandbox / "interface.png";
     const std::string without = sandbox / "no_interface.png";
-    // Enough frames for a loading screen to have given way to the game.
-    const std::vector<std::string> run{"--frames", "90", "--no-sound", "--no-shadows"};
-    auto args = [&](std::vector<std::string> extra) {
-        extra.insert(extra.end(), run.begin(), run.end());
-        return extra;
-    };
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", with})), 0);
-    ASSERT_EQ(sandbox.Run(args({"--screenshot", without, "--no-interface"})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", with})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", without, "--no-interface"})), 0);
     const Image hud = Load(with);
     const Image bare = Load(without);
     ASSERT_EQ(hud.width, 540);
@@ -254,6 +256,33 @@ TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
     EXPECT_EQ(Mean(hud, 250, 600, 40), Mean(bare, 250, 600, 40));
 }
 
+// A tap on producer 0 (the same tap a player makes, through the hit test and
+// the tap rule) opens its panel, which slides in and is drawn over the factory.
+TEST_F(ClientSmokeTest, ATapOpensTheProducerPanelAndItIsDrawn) {
+    const std::string tapped = sandbox / "tapped.png";
+    const std::string plain = sandbox / "plain.png";
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", tapped, "--do", "tap F_Producer_0"})), 0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", plain})), 0);
+    const Image panel = Load(tapped);
+    const Image factory = Load(plain);
+    ASSERT_EQ(panel.rgb.size(), factory.rgb.size());
+    // The content card covers the middle in one even navy, where the factory was.
+    const auto middle = MeanColour(panel, 100, 300, 340, 400);
+    EXPECT_NEAR(middle[0], 0x1C, 12);
+    EXPECT_NEAR(middle[1], 0x2A, 12);
+    EXPECT_NEAR(middle[2], 0x42, 12);
+    EXPECT_NE(Mean(panel, 250, 600, 40), Mean(factory, 250, 600, 40));
+    // The title reads in white on the top bar, below the balances.
+    int white = 0;
+    for (int y = 120; y < 165; ++y) {
+        for (int x = 150; x < 390; ++x) {
+            const unsigned char* p = panel.At(x, y);
+            white += (p[0] > 200 && p[1] > 200 && p[2] > 200) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 200) << "no title drawn";
+}
+
 TEST_F(ClientSmokeTest, MistakesGiveClearExitCodes) {
     struct Case {
         std::vector<std::string> args;
@@ -261,10 +290,15 @@ TEST_F(ClientSmokeTest, MistakesGiveClearExitCodes) {
     };
     const std::string unwritable = sandbox / "no/such/folder/shot.png";
     const Case cases[] = {
-        {{"--help"}, 0},           {{"--version"}, 0},
-        {{"--frames", "0"}, 2},    {{"--width", "wide"}, 2},
-        {{"--no-such-option"}, 2}, {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
-        {{"--preset", "half"}, 2}, {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"--frames", "0"}, 2},
+        {{"--width", "wide"}, 2},
+        {{"--no-such-option"}, 2},
+        {{"--screenshot", "x.png"}, 2},  // a screenshot needs --frames
+        {{"--preset", "half"}, 2},
+        {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
+        {{"--do", "tapp F_Office"}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(sandbox.Run(c.args), c.exitCode) << c.args.front();
 }

@@ -167,8 +167,8 @@ TEST_F(UiDrawPlanTest, WorldLabelsFollowTheirObjectUnderTheInterface) {
     Image(nullptr, Vec2(0.5f), Vec2(100));
     scene.camera().LookAt(Vec3(0.0f));
     GameObject& machine = scene.CreateObject("machine");
-    machine.transform().localPosition = Vec3(2, 1, -3);
-    machine.transform().localScale = Vec3(2.0f);
+    machine.transform().SetLocalPosition(Vec3(2, 1, -3));
+    machine.transform().SetLocalScale(Vec3(2.0f));
     GameObject& amount = scene.CreateObject("amount", &machine);
     UiLabel& label = amount.AddComponent<UiLabel>();
     label.fontSize = 40;
@@ -184,7 +184,7 @@ TEST_F(UiDrawPlanTest, WorldLabelsFollowTheirObjectUnderTheInterface) {
         EXPECT_NEAR(items[0].box.Center().y, at.y * ppp, 1e-3f);
         EXPECT_FLOAT_EQ(items[0].unitPoints, 960.0f / 1920.0f * 2.0f * ppp);
     }
-    machine.transform().localPosition = Vec3(5000, 0, 0);  // far off screen: nothing to draw
+    machine.transform().SetLocalPosition(Vec3(5000, 0, 0));  // far off screen: nothing to draw
     EXPECT_EQ(Plan().size(), 1u);
 }
 

@@ -108,7 +108,7 @@ TEST_F(AnimatedStandTest, PartsSitWhereTheCarModelPutsThem) {
         for (const Transform* child : body.transform().Children())
             if (!child->gameObject().look.empty() && first == nullptr) first = child;
         ASSERT_NE(first, nullptr);
-        EXPECT_NEAR(glm::length(first->localPosition - c.at), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(first->localPosition() - c.at), 0.0f, 1e-5f);
     }
 }
 

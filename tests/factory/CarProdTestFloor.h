@@ -68,7 +68,7 @@ public:
 
     GameObject& Point(const char* name, Vec3 local, GameObject* parent = nullptr) {
         GameObject& point = scene.CreateObject(name, parent);
-        point.transform().localPosition = local;
+        point.transform().SetLocalPosition(local);
         return point;
     }
 
@@ -91,7 +91,7 @@ public:
     // its -x) and a spawner 3 m upstream.
     Stand_P0_Controller& Press(int line, Vec3 at) {
         GameObject& object = scene.CreateObject("Stand_P0");
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         const SceneLayout::Press& data = Layout().stands.press;
         const std::pair<const char*, Vec3> points[] = {
             {"Press", data.press_pos_0},
@@ -119,7 +119,7 @@ public:
     // A stand of kind 1..8 at `at`, built as the hall builds it, with the shipped clips.
     AnimatedStand& KindStand(int kind, int line, Vec3 at) {
         GameObject& stand = scene.CreateObject("Stand_P" + std::to_string(kind));
-        stand.transform().localPosition = at;
+        stand.transform().SetLocalPosition(at);
         stand.AddComponent<StandController>();
         for (const SceneLayout::StandPart& part :
              Layout().stands.parts[static_cast<std::size_t>(kind)]) {

@@ -31,7 +31,8 @@ TEST_F(CarProdTest, AMovingBodyTurnsTowardItsTravelAtItsTurningSpeed) {
     Frame();
     std::vector<float> yaws;
     for (int i = 0; i < 90; ++i) {  // 1.5 s heading +x (yaw 90)
-        body.transform().localPosition += Vec3(0.05f, 0.0f, 0.0f);
+        body.transform().SetLocalPosition(body.transform().localPosition() +
+                                          Vec3(0.05f, 0.0f, 0.0f));
         Frame();
         yaws.push_back(YawDegrees(body.transform()));
     }
@@ -45,11 +46,11 @@ TEST_F(CarProdTest, AHeldBodyDoesNotTurnAndLaterMovesCountFromWhereItWasLastFram
     CarProd_Controller& body = Body(Vec3(0.0f, 0.6f, 0.0f));
     body.state = CarProd_Controller::State::producing;
     Frame();
-    body.transform().localPosition = Vec3(3.0f, 0.6f, 0.0f);  // a stand carries it
+    body.transform().SetLocalPosition(Vec3(3.0f, 0.6f, 0.0f));  // a stand carries it
     Frame();
     EXPECT_NEAR(YawDegrees(body.transform()), 0.0f, 1e-4f);
     body.state = CarProd_Controller::State::moving;
-    body.transform().localPosition += Vec3(0.0f, 0.0f, -0.05f);
+    body.transform().SetLocalPosition(body.transform().localPosition() + Vec3(0.0f, 0.0f, -0.05f));
     Frame();
     EXPECT_FLOAT_EQ(body.moveHorizontal, 0.0f);
     EXPECT_NEAR(body.moveVertical, -0.05f, 1e-6f);

@@ -132,7 +132,7 @@ TEST_F(SellerTest, TheBodyStopsOnTheSellersBelt) {
 
 TEST_F(SellerTest, TheFanTurnsFiveDegreesAFrame) {
     Run(3 * kFrame);
-    const Quat turned = seller->fan->transform().localRotation;
+    const Quat turned = seller->fan->transform().localRotation();
     const Quat expected =
         glm::angleAxis(glm::radians(20.0f), Vec3(0, 0, 1));  // and the set-up frame
     EXPECT_NEAR(std::abs(glm::dot(turned, expected)), 1.0f, 1e-6f);

@@ -8,7 +8,7 @@ using SpawnerTest = CarProdFloor;
 
 TEST_F(SpawnerTest, MakesAnUnrotatedBodyOfTheLineWhereItsPointIs) {
     GameObject& object = Point("Spawner", Vec3(4.0f, 0.0f, 2.0f));
-    object.transform().localRotation = EulerDegrees(Vec3(0.0f, 90.0f, 0.0f));
+    object.transform().SetLocalRotation(EulerDegrees(Vec3(0.0f, 90.0f, 0.0f)));
     CarProd_Spawner& spawner = object.AddComponent<CarProd_Spawner>();
     spawner.inst_transform = Point("inst_transform", Vec3(0.0f, 0.6f, 1.0f), &object);
     Frame();

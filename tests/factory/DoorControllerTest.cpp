@@ -50,7 +50,7 @@ TEST_F(DoorControllerTest, OnlyWorkersOpenTheDoors) {
     Collider& car = Visitor("car_worker");
     RunTo(30, {{0, &car}});
     EXPECT_EQ(doors->doorOpenClose, 0);
-    EXPECT_EQ(left->transform().localPosition, Vec3(0.0f));
+    EXPECT_EQ(left->transform().localPosition(), Vec3(0.0f));
 }
 
 // A second worker one second after the first resets the count: the doors
@@ -69,18 +69,18 @@ TEST_F(DoorControllerTest, DoorsCloseTwoTicksAfterTheLastWorker) {
     RunTo(180, entries);  // the second tick after the second worker
     EXPECT_EQ(doors->doorOpenClose, -1);
     EXPECT_FALSE(doors->openingActive);
-    EXPECT_EQ(left->transform().localPosition, Vec3(-3.0f, 0.0f, 0.0f));
-    EXPECT_EQ(right->transform().localPosition, Vec3(3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(left->transform().localPosition(), Vec3(-3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(right->transform().localPosition(), Vec3(3.0f, 0.0f, 0.0f));
     RunTo(180 + 90, entries);  // 3 m at 2 m/s
-    EXPECT_NEAR(left->transform().localPosition.x, 0.0f, 1e-4f);
-    EXPECT_NEAR(right->transform().localPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(left->transform().localPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(right->transform().localPosition().x, 0.0f, 1e-4f);
 }
 
 TEST_F(DoorControllerTest, LeavesMoveAtTheirSpeed) {
     Collider& worker = Visitor("worker");
     RunTo(31, {{0, &worker}});
-    EXPECT_NEAR(left->transform().localPosition.x, -2.0f * kFrame * 31, 1e-4f);
-    EXPECT_NEAR(right->transform().localPosition.x, 2.0f * kFrame * 31, 1e-4f);
+    EXPECT_NEAR(left->transform().localPosition().x, -2.0f * kFrame * 31, 1e-4f);
+    EXPECT_NEAR(right->transform().localPosition().x, 2.0f * kFrame * 31, 1e-4f);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ struct SlotCase {
 
 TEST_F(F_WorkerTest, QueueSlotsAreExactUpToTheirLengthThenShareAScatteredOverflowSpot) {
     // Turned heads show that queues follow the head's direction, not the world's.
-    producers[2]->linesTransforms[0]->transform().localRotation = EulerDegrees(Vec3(0, 90, 0));
-    entrances[1]->lineTransform->transform().localRotation = EulerDegrees(Vec3(0, -90, 0));
+    producers[2]->linesTransforms[0]->transform().SetLocalRotation(EulerDegrees(Vec3(0, 90, 0)));
+    entrances[1]->lineTransform->transform().SetLocalRotation(EulerDegrees(Vec3(0, -90, 0)));
     const SlotCase cases[] = {
         {"producer slot 0 is the work spot", Queue::producer, 0, 0, 0.0f, false},
         {"producer sixth slot", Queue::producer, 5, 5, -1.25f, false},

@@ -56,7 +56,7 @@ public:
 
     GameObject& Point(Vec3 at) {
         GameObject& point = scene.CreateObject("point");
-        point.transform().localPosition = at;
+        point.transform().SetLocalPosition(at);
         return point;
     }
 

@@ -10,7 +10,7 @@ class MapControllerTest : public ::testing::Test {
 protected:
     GameObject& Point(const std::string& name, Vec3 at) {
         GameObject& point = scene.CreateObject(name);
-        point.transform().localPosition = at;
+        point.transform().SetLocalPosition(at);
         return point;
     }
 
@@ -21,12 +21,12 @@ protected:
 TEST_F(MapControllerTest, WallSpansTwoCornersAtItsOwnHeight) {
     GameObject& wall = Point("wall", Vec3(0.0f, 1.4f, 0.0f));
     const Quat turned = EulerDegrees(Vec3(-90.0f, 90.0f, 0.0f));
-    wall.transform().localRotation = turned;
+    wall.transform().SetLocalRotation(turned);
     map.TransformWall(Point("a", Vec3(-6.0f, 0.0f, 24.0f)), Point("b", Vec3(20.0f, 3.0f, 24.0f)),
                       wall);
-    EXPECT_EQ(wall.transform().localScale, Vec3(100.0f, 100.0f * 26.0f + 19.0f, 140.0f));
+    EXPECT_EQ(wall.transform().localScale(), Vec3(100.0f, 100.0f * 26.0f + 19.0f, 140.0f));
     EXPECT_EQ(wall.transform().Position(), Vec3(7.0f, 1.4f, 24.0f));
-    EXPECT_EQ(wall.transform().localRotation, turned);
+    EXPECT_EQ(wall.transform().localRotation(), turned);
 }
 
 TEST_F(MapControllerTest, EveryPresetAndPieceNameBindsItsOwnField) {
@@ -52,7 +52,7 @@ TEST_F(MapControllerTest, SellerGoesToItsPlaceAndItsLabelToTheTabledPlace) {
     map.carProdSeller_text = label;
     for (int p = 0; p < 9; ++p) {
         GameObject& place = Point("place", Vec3(p, 0.0f, 10.0f));
-        place.transform().localRotation = EulerDegrees(Vec3(0.0f, 10.0f * p, 0.0f));
+        place.transform().SetLocalRotation(EulerDegrees(Vec3(0.0f, 10.0f * p, 0.0f)));
         map.carProdSeller_targets.push_back(place);
     }
     for (int i = 0; i < 4; ++i)
@@ -61,7 +61,7 @@ TEST_F(MapControllerTest, SellerGoesToItsPlaceAndItsLabelToTheTabledPlace) {
                                {5, 0},  {6, 0}, {7, 3}, {8, 3}};
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.idx);
-        label.transform().localPosition = Vec3(50.0f, 0.0f, 0.0f);
+        label.transform().SetLocalPosition(Vec3(50.0f, 0.0f, 0.0f));
         map.PlaceSeller(c.idx);
         EXPECT_EQ(seller.transform().Position(), Vec3(c.idx, 0.0f, 10.0f));
         EXPECT_LT(glm::distance(glm::eulerAngles(seller.transform().Rotation()),

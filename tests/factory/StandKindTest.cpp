@@ -17,7 +17,7 @@ protected:
     template <class Kind>
     Kind& Stand(int producer, int line, Vec3 at = Vec3(0.0f)) {
         GameObject& object = scene.CreateObject("Stand");
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         object.AddComponent<StandController>();
         Kind& stand = object.AddComponent<Kind>();
         stand.prodLvl = producer;

@@ -71,7 +71,7 @@ TEST_F(PressTest, ThePressWaitsForTheWorkersStepThenMakesAChassisAndPushesItOut)
     CarProd_Controller& body = Arrive(press);
     Run(3.0f);
     EXPECT_EQ(press.stage, 3);
-    EXPECT_FLOAT_EQ(press.press->transform().localPosition.y, 2.2f);
+    EXPECT_FLOAT_EQ(press.press->transform().localPosition().y, 2.2f);
     const Vec3 waiting = press.transform().InverseTransformPoint(body.transform().Position());
     EXPECT_NEAR(waiting.x, 0.0f, 1e-4f);
     EXPECT_EQ(body.gameObject().look, "car_body");
@@ -88,7 +88,7 @@ TEST_F(PressTest, ThePressWaitsForTheWorkersStepThenMakesAChassisAndPushesItOut)
     EXPECT_EQ(body.state, CarProd_Controller::State::moving);
     EXPECT_NEAR(LocalX(press, press.press_front), -0.9f, 0.011f);
     EXPECT_NEAR(LocalX(press, press.press_back), 1.3f, 0.011f);
-    EXPECT_NEAR(press.press->transform().localPosition.y, 2.2f, 0.011f);
+    EXPECT_NEAR(press.press->transform().localPosition().y, 2.2f, 0.011f);
 }
 
 TEST_F(PressTest, OnStandEnableMakesABodyForThatLine) {

@@ -13,7 +13,7 @@ namespace {
 class TouchCameraTest : public ::testing::Test {
 protected:
     TouchCameraTest() {
-        floor.transform().localScale = Vec3(20.0f, 1.0f, 20.0f);
+        floor.transform().SetLocalScale(Vec3(20.0f, 1.0f, 20.0f));
         TouchCamera::Settings settings;
         settings.margin = 0.0f;
         settings.size = 10.0f;
@@ -106,7 +106,7 @@ TEST_F(TouchCameraTest, BoundsFollowTheHallAsItGrows) {
     scene.input().arrowRight = true;
     Frame();
     EXPECT_FLOAT_EQ(rig.transform().Position().x, 10.0f) << "kept on the floor's edge";
-    floor.transform().localScale = Vec3(40.0f, 1.0f, 20.0f);
+    floor.transform().SetLocalScale(Vec3(40.0f, 1.0f, 20.0f));
     Frame();
     EXPECT_FLOAT_EQ(camera->boundsMax().x, 20.0f);
     EXPECT_GT(rig.transform().Position().x, 10.0f);

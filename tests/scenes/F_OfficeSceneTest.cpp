@@ -58,11 +58,11 @@ TEST_F(F_OfficeSceneTest, LoadReplaysTheHallStepsOfTheBuiltProducers) {
         }
         MapController& map = Map();
         EXPECT_EQ(At(map.floor), At(*map.Preset(c.floor)));
-        EXPECT_EQ(map.floor->transform().localScale,
-                  (*map.Preset(c.floor))->transform().localScale);
+        EXPECT_EQ(map.floor->transform().localScale(),
+                  (*map.Preset(c.floor))->transform().localScale());
         const Vec3 from = At(*map.Preset(c.backFrom)), to = At(*map.Preset(c.backTo));
         EXPECT_LT(glm::distance(Flat(At(map.wall_back)), Flat((from + to) * 0.5f)), 1e-4f);
-        EXPECT_NEAR(map.wall_back->transform().localScale.y,
+        EXPECT_NEAR(map.wall_back->transform().localScale().y,
                     100.0f * glm::distance(Flat(from), Flat(to)) + 19.0f, 1e-3f);
         EXPECT_LT(glm::distance(At(map.carProdSeller), At(map.carProdSeller_targets[c.built - 1])),
                   1e-4f);

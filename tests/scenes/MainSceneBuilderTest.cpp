@@ -67,7 +67,7 @@ TEST_F(MainSceneBuilderTest, OnlyProducerZeroAndFirstLinesAreShown) {
 TEST_F(MainSceneBuilderTest, HallStartsAtItsFirstStepWithTheSellerAtPlaceZero) {
     const MapController& map = *MapController::Instance();
     const Transform& back = map.wall_back->transform();
-    EXPECT_FLOAT_EQ(back.localScale.y, 100.0f * 16.0f + 19.0f);
+    EXPECT_FLOAT_EQ(back.localScale().y, 100.0f * 16.0f + 19.0f);
     EXPECT_NEAR(back.Position().x, 12.0f, 1e-4);
     EXPECT_NEAR(back.Position().z, 24.0f, 1e-4);
     EXPECT_NEAR(back.Position().y, builder.layout().hall.wallHeight, 1e-4);

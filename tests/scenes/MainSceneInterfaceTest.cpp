@@ -5,6 +5,8 @@
 #include "MainSceneUiFixture.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/UiButton.h"
+#include "boosts/UI_Panel_Reward.h"
+#include "state/DataBase.h"
 #include "ui/UI_Hud.h"
 
 namespace tw {
@@ -65,6 +67,26 @@ TEST_F(MainSceneInterfaceTest, ATapOnEachBuildingOpensItsPanel) {
     }
 }
 
+// The building answers at once, before its panel has slid in: its look is pressed
+// and springs back to the size it had.
+TEST_F(MainSceneInterfaceTest, ATappedBuildingsLookIsPressed) {
+    Transform& look =
+        scene.Find("Producer_0")->transform().Find("Building")->gameObject().transform();
+    const Vec3 full = look.localScale();
+    ui.Tap("F_Producer_0");
+    EXPECT_LT(look.localScale().x, full.x * 0.97f);
+    EXPECT_LT(look.localScale().z, full.z * 0.97f);
+    ui.Wait(0.3);
+    EXPECT_EQ(look.localScale(), full);
+    ui.Press("button_close");
+    ui.Wait(0.6);
+    ui.Tap("F_Producer_0");
+    const Vec3 office = scene.Find("Office")->transform().localScale();
+    ui.Tap("F_Office");
+    EXPECT_EQ(scene.Find("Office")->transform().localScale(), office)
+        << "a refused tap presses nothing";
+}
+
 TEST_F(MainSceneInterfaceTest, ADragOverABuildingIsNoTap) {
     const int threshold = static_cast<int>(scene.input().screenSize.y) / 100;
     Drag("F_Producer_0", static_cast<float>(threshold) + 2.0f);
@@ -121,6 +143,24 @@ TEST_F(MainSceneInterfaceTest, TheBackKeyLeavesTheRewardPanelAlone) {
     EXPECT_EQ(windows().openedPanelIDX, 1);
 }
 
+// Its claim button is the reward panel's only way out, and it pays once.
+TEST_F(MainSceneInterfaceTest, TheRewardPanelClosesByItsClaimAlone) {
+    UI_Panel_Reward& reward = *UI_Panel_Reward::Instance();
+    DataBase& db = *DataBase::Instance();
+    reward.AddReward("investor", 250.0);
+    reward.Open();
+    EXPECT_EQ(windows().openedPanel_2_IDX, 1);
+    EXPECT_FALSE(Shown("panel_Reward")["buttons"].contains("button_close"));
+    const double before = db.money;
+    EXPECT_TRUE(ui.Press("button_claim").ok);
+    EXPECT_DOUBLE_EQ(db.money, before + 250.0);
+    ui.Wait(0.6);
+    EXPECT_EQ(ui.ShownPanels(), "no panel");
+    EXPECT_EQ(windows().openedPanel_2_IDX, -1);
+    EXPECT_FALSE(ui.Press("button_claim").ok) << "hidden with its reward paid";
+    EXPECT_DOUBLE_EQ(db.money, before + 250.0);
+}
+
 // The statistics card's producer button closes the statistics panel and opens the
 // producer's at once; the back key returns there. The first panel's delayed hide
 // must not end the full-screen state while the second is shown.
@@ -175,6 +215,24 @@ TEST_F(MainSceneInterfaceTest, PressesThatCannotHappenChangeNothing) {
     EXPECT_TRUE(ui.Press("button_close").ok);
     ui.Wait(0.6);
     EXPECT_EQ(ui.ShownPanels(), "panel_Parking");
+}
+
+TEST_F(MainSceneInterfaceTest, LayersFollowTheHeightOnlyOnWideScreens) {
+    struct Case {
+        Vec2 screen;
+        float match;
+    };
+    const Case cases[] = {{{540, 960}, 0}, {{740, 1000}, 1}, {{739, 1000}, 0}, {{1920, 1080}, 1}};
+    for (const Case& c : cases) {
+        scene.input().screenSize = c.screen;
+        ui.Wait(kFrame);
+        for (const auto* layers :
+             {&windows().scaler_canvas_0, &windows().scaler_canvas_1, &windows().scaler_canvas_2})
+            for (const Ref<UiScaler>& scaler : *layers)
+                EXPECT_EQ(scaler->matchWidthOrHeight(), c.match) << c.screen.x << "x" << c.screen.y;
+    }
+    EXPECT_EQ(windows().scaler_canvas_0.size(), 1u);
+    EXPECT_EQ(windows().scaler_canvas_1.size() + windows().scaler_canvas_2.size(), 26u);
 }
 
 TEST_F(MainSceneInterfaceTest, TheDumpListsOnlyWhatIsShown) {

@@ -72,10 +72,10 @@ void Animator::ApplyPose(double time) const {
             continue;
         }
         if (!track.position.empty())
-            target->localPosition = AnimationClip::Sample(track.position, t);
+            target->SetLocalPosition(AnimationClip::Sample(track.position, t));
         if (!track.rotation.empty())
-            target->localRotation = EulerDegrees(AnimationClip::Sample(track.rotation, t));
-        if (!track.scale.empty()) target->localScale = AnimationClip::Sample(track.scale, t);
+            target->SetLocalRotation(EulerDegrees(AnimationClip::Sample(track.rotation, t)));
+        if (!track.scale.empty()) target->SetLocalScale(AnimationClip::Sample(track.scale, t));
     }
 }
 

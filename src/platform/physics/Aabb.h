@@ -12,6 +12,11 @@ struct Aabb {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
                min.z <= o.max.z && o.min.z <= max.z;
     }
+    bool Contains(const Aabb& o) const {
+        return min.x <= o.min.x && min.y <= o.min.y && min.z <= o.min.z && o.max.x <= max.x &&
+               o.max.y <= max.y && o.max.z <= max.z;
+    }
+    Aabb Padded(float margin) const { return Aabb{min - margin, max + margin}; }
 };
 
 }  // namespace tw

@@ -16,6 +16,21 @@ namespace {
 // tested against every mover, instead of being listed in each column.
 constexpr std::int64_t kMaxCellsPerCollider = 64;
 
+// How far a collider's bounds may move before it is listed again: a worker
+// crosses it in about a third of a second, so it rebuilds its near list a few
+// times a second instead of searching the grid every frame.
+constexpr float kPadding = 0.5f;
+
+void SetBit(std::vector<std::uint64_t>& bits, std::uint32_t slot) {
+    bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+}
+void ClearBit(std::vector<std::uint64_t>& bits, std::uint32_t slot) {
+    bits[slot / 64] &= ~(std::uint64_t{1} << (slot % 64));
+}
+bool HasBit(const std::vector<std::uint64_t>& bits, std::uint32_t slot) {
+    return (bits[slot / 64] >> (slot % 64) & 1) != 0;
+}
+
 std::uint64_t PairKey(std::uint32_t x, std::uint32_t y) {
     return x < y ? std::uint64_t{x} << 32 | y : std::uint64_t{y} << 32 | x;
 }
@@ -58,8 +73,7 @@ void PhysicsWorld::SetCellSize(float size) {
     grid_ = std::move(grid);
     for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
         if (tracked_[s].collider == nullptr) continue;
-        registrations_[s].range = grid_.RangeOf(hot_[s].bounds);
-        hot_[s].rangeMin = registrations_[s].range.min;
+        registrations_[s].range = grid_.RangeOf(hot_[s].padded);
         List(s);
     }
 }
@@ -77,7 +91,11 @@ void PhysicsWorld::Add(Collider& collider) {
         hot_.emplace_back();
         shapes_.emplace_back();
         registrations_.emplace_back();
-        if (movedBits_.size() * 64 <= slot) movedBits_.push_back(0);
+        near_.emplace_back();
+        if (movedBits_.size() * 64 <= slot) {
+            movedBits_.push_back(0);
+            pendingBits_.push_back(0);
+        }
     }
     GameObject& owner = collider.gameObject();
     tracked_[slot].collider = &collider;
@@ -86,7 +104,9 @@ void PhysicsWorld::Add(Collider& collider) {
     hot_[slot].owner = &owner;
     hot_[slot].componentCount = 0;
     registrations_[slot].ownerId = owner.id();
+    owner.transform().Watch(slot);
     Place(slot, Pose::Of(owner.transform()), collider.Shape(), collider.isTrigger);
+    NoteMoved(slot);
     collider.slot_ = slot;
     collider.generation_ = registrations_[slot].generation;
 }
@@ -105,6 +125,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         return true;
     });
     Unlist(slot);
+    ForgetNear(slot);
+    tracked_[slot].owner->transform().Unwatch(slot);
     tracked_[slot].collider = nullptr;
     tracked_[slot].owner = nullptr;
     hot_[slot].owner = nullptr;
@@ -130,7 +152,16 @@ void PhysicsWorld::DrainExits() {
 void PhysicsWorld::ForgetContacts() {
     contacts_.clear();
     pendingExits_.clear();
-    for (Tracked& t : tracked_) t.fresh = t.collider != nullptr;
+    for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
+        tracked_[s].fresh = tracked_[s].collider != nullptr;
+        if (tracked_[s].fresh) NoteMoved(s);
+    }
+}
+
+void PhysicsWorld::NoteMoved(std::uint32_t slot) {
+    if (HasBit(pendingBits_, slot)) return;
+    SetBit(pendingBits_, slot);
+    pending_.push_back(slot);
 }
 
 // ---- the step ----
@@ -142,12 +173,18 @@ void PhysicsWorld::Step() {
     DeliverEvents();
 }
 
+// Moves reported after this point (by callbacks) wait for the next Step.
 void PhysicsWorld::SyncPoses() {
     for (std::uint32_t s : moved_) movedBits_[s / 64] = 0;
     moved_.clear();
-    for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
+    syncing_.swap(pending_);
+    pending_.clear();
+    for (std::uint32_t s : syncing_) {
+        ClearBit(pendingBits_, s);
         Tracked& t = tracked_[s];
-        if (t.collider == nullptr || (t.collider->isStatic && !t.fresh)) continue;
+        if (t.collider == nullptr) continue;
+        t.owner->transform().PoseRead();
+        if (t.collider->isStatic && !t.fresh) continue;
         const Pose pose = Pose::Of(t.owner->transform());
         const LocalShape local = t.collider->Shape();
         const bool trigger = t.collider->isTrigger;
@@ -158,7 +195,7 @@ void PhysicsWorld::SyncPoses() {
         t.fresh = false;
         Place(s, pose, local, trigger);
         moved_.push_back(s);
-        movedBits_[s / 64] |= std::uint64_t{1} << (s % 64);
+        SetBit(movedBits_, s);
     }
 }
 
@@ -169,26 +206,7 @@ void PhysicsWorld::FindTouching() {
 }
 
 void PhysicsWorld::FindTouchingOf(std::uint32_t slot) {
-    const Registration& r = registrations_[slot];
-    if (r.large) {
-        for (std::uint32_t o = 0; o < hot_.size(); ++o) {
-            if (hot_[o].owner != nullptr) TryPair(slot, o);
-        }
-        return;
-    }
-    const bool solidsToo = hot_[slot].trigger;
-    for (int x = r.range.min.x; x <= r.range.max.x; ++x) {
-        for (int z = r.range.min.y; z <= r.range.max.y; ++z) {
-            const glm::ivec2 cell{x, z};
-            const auto test = [&](std::uint32_t o, bool) {
-                // A pair sharing several columns is tested in the first of them only.
-                if (glm::max(r.range.min, hot_[o].rangeMin) == cell) TryPair(slot, o);
-            };
-            grid_.ForEachOfKindIn(cell, true, test);
-            if (solidsToo) grid_.ForEachOfKindIn(cell, false, test);
-        }
-    }
-    for (std::uint32_t o : large_) TryPair(slot, o);
+    for (std::uint32_t o : near_[slot]) TryPair(slot, o);
 }
 
 void PhysicsWorld::TryPair(std::uint32_t mover, std::uint32_t other) {
@@ -298,14 +316,62 @@ void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose, const LocalShape&
     const WorldShape shape = WorldShape::From(local, pose);
     shapes_[slot] = shape;
     h.bounds = shape.bounds;
-    const SpatialGrid::CellRange range = grid_.RangeOf(shape.bounds);
-    if (r.listed && range == r.range && trigger == t.trigger) return;
-    Unlist(slot);
-    r.range = range;
-    h.rangeMin = range.min;
-    t.trigger = trigger;
-    h.trigger = trigger;
-    List(slot);
+    if (r.listed && trigger == t.trigger && h.padded.Contains(h.bounds)) return;
+    Refit(slot, trigger);
+}
+
+void PhysicsWorld::Refit(std::uint32_t slot, bool trigger) {
+    Tracked& t = tracked_[slot];
+    Hot& h = hot_[slot];
+    Registration& r = registrations_[slot];
+    h.padded = t.collider->isStatic ? h.bounds : h.bounds.Padded(kPadding);
+    const SpatialGrid::CellRange range = grid_.RangeOf(h.padded);
+    if (!r.listed || range != r.range || trigger != t.trigger) {
+        Unlist(slot);
+        r.range = range;
+        t.trigger = trigger;
+        h.trigger = trigger;
+        List(slot);
+    }
+    ForgetNear(slot);
+    FindNear(slot);
+}
+
+// Pairs with the colliders whose padded bounds meet the slot's: in its
+// columns (only their triggers, for a solid slot) and the large ones; a
+// large slot looks at everyone.
+void PhysicsWorld::FindNear(std::uint32_t slot) {
+    const Registration& r = registrations_[slot];
+    ++queryStamp_;
+    if (r.large) {
+        for (std::uint32_t o = 0; o < hot_.size(); ++o) ConsiderNear(slot, o);
+        return;
+    }
+    const bool solidsToo = hot_[slot].trigger;
+    const auto consider = [&](std::uint32_t o, bool) { ConsiderNear(slot, o); };
+    for (int x = r.range.min.x; x <= r.range.max.x; ++x) {
+        for (int z = r.range.min.y; z <= r.range.max.y; ++z) {
+            grid_.ForEachOfKindIn({x, z}, true, consider);
+            if (solidsToo) grid_.ForEachOfKindIn({x, z}, false, consider);
+        }
+    }
+    for (std::uint32_t o : large_) ConsiderNear(slot, o);
+}
+
+void PhysicsWorld::ConsiderNear(std::uint32_t slot, std::uint32_t other) {
+    Registration& r = registrations_[other];
+    const Hot& p = hot_[slot];
+    const Hot& q = hot_[other];
+    if (other == slot || q.owner == nullptr || r.queryStamp == queryStamp_) return;
+    r.queryStamp = queryStamp_;
+    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.padded.Overlaps(q.padded)) return;
+    near_[slot].push_back(other);
+    near_[other].push_back(slot);
+}
+
+void PhysicsWorld::ForgetNear(std::uint32_t slot) {
+    for (std::uint32_t o : near_[slot]) std::erase(near_[o], slot);
+    near_[slot].clear();
 }
 
 void PhysicsWorld::List(std::uint32_t slot) {
@@ -330,9 +396,7 @@ void PhysicsWorld::Unlist(std::uint32_t slot) {
     r.listed = false;
 }
 
-bool PhysicsWorld::Moved(std::uint32_t slot) const {
-    return (movedBits_[slot / 64] >> (slot % 64) & 1) != 0;
-}
+bool PhysicsWorld::Moved(std::uint32_t slot) const { return HasBit(movedBits_, slot); }
 
 // Components are never removed, so a changed count is the only way the answer
 // can change.

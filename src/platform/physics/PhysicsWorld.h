@@ -7,9 +7,19 @@
 //
 // Contacts: two colliders of different objects are in contact while their
 // shapes overlap and at least one of them is a trigger. Step re-tests only the
-// colliders whose pose, shape or trigger flag changed since the last Step (and
-// new ones), against those near them in the grid; a pair of unchanged
-// colliders keeps its state. To every live component of both objects, each
+// colliders whose pose changed since the last Step (their transforms report
+// it, see Transform::Watch) and new ones; a pair of unchanged colliders keeps
+// its state. A collider's shape and trigger flag are read when it joins, on
+// its first Step and whenever its pose changes: re-enable a collider whose
+// shape changed while it stood still.
+//
+// Padded bounds: each collider is listed by its bounds grown by a margin, and
+// keeps the list of colliders whose padded bounds meet its own (pairs that can
+// make a contact). While its bounds stay inside the padded ones, a moving
+// collider is tested against that list only, without the grid; when it leaves
+// them it is padded and listed again and its list rebuilt. The list holds
+// every pair whose bounds overlap, so the contacts are those a full search
+// would find. To every live component of both objects, each
 // given the other collider, Step delivers OnTriggerEnter on the first frame of
 // a contact, OnTriggerStay on each later frame (only to objects that have a
 // component overriding it) and OnTriggerExit when it ends.
@@ -75,6 +85,8 @@ public:
                        std::vector<Collider*>& out);
     // Forgets every contact without delivering exits (the scene tearing down).
     void ForgetContacts();
+    // The slot's object may have moved: re-test it at the next Step.
+    void NoteMoved(std::uint32_t slot);
 
 private:
     friend class Collider;
@@ -96,10 +108,10 @@ private:
         bool trigger = false;
         bool fresh = false;  // not yet tested
     };
-    // Hot: for every candidate the grid offers a mover.
+    // Hot: for every candidate of a mover.
     struct Hot {
         Aabb bounds;
-        glm::ivec2 rangeMin{0};
+        Aabb padded;  // what the slot is listed by
         bool trigger = false;
         bool wantsStay = false;
         std::uint32_t componentCount = 0;  // of the owner, when wantsStay was computed
@@ -147,6 +159,10 @@ private:
     void Call(const Side& self, const Side& other, bool otherMustBeListed, Callback callback);
 
     void Place(std::uint32_t slot, const Pose& pose, const LocalShape& local, bool trigger);
+    void Refit(std::uint32_t slot, bool trigger);
+    void FindNear(std::uint32_t slot);
+    void ConsiderNear(std::uint32_t slot, std::uint32_t other);
+    void ForgetNear(std::uint32_t slot);
     void List(std::uint32_t slot);
     void Unlist(std::uint32_t slot);
     bool Moved(std::uint32_t slot) const;
@@ -164,11 +180,15 @@ private:
     std::vector<Hot> hot_;
     std::vector<WorldShape> shapes_;
     std::vector<Registration> registrations_;
+    std::vector<std::vector<std::uint32_t>> near_;  // per slot: see Padded bounds
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> large_;  // slots spanning too many columns to list
-    std::vector<Contact> contacts_;     // sorted by key
+    std::vector<std::uint32_t> large_;        // slots spanning too many columns to list
+    std::vector<Contact> contacts_;           // sorted by key
+    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step
+    std::vector<std::uint64_t> pendingBits_;  // the same, one bit per slot
     // Reused every frame, so a Step allocates nothing once warmed up.
-    std::vector<std::uint32_t> moved_;      // slots re-tested this Step, ascending
+    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it
+    std::vector<std::uint32_t> moved_;      // slots re-tested this Step
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
     std::vector<std::uint64_t> touching_;   // keys of pairs found overlapping this Step
     std::vector<std::uint64_t> sortScratch_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -10,41 +11,96 @@ namespace tw {
 
 // Translation × rotation × scale written out: the same entries as multiplying
 // the three matrices, without the two products.
-Mat4 Transform::LocalToWorld() const {
-    Mat4 local = glm::mat4_cast(localRotation);
-    local[0] *= localScale.x;
-    local[1] *= localScale.y;
-    local[2] *= localScale.z;
-    local[3] = Vec4(localPosition, 1.0f);
-    return parent_ != nullptr ? parent_->LocalToWorld() * local : local;
+void Transform::SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Changed();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    localRotation_ = rotation;
+    Changed();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Changed();
+}
+
+void Transform::Changed() {
+    if (poseChanged_ && stale_ == kAll) return;
+    poseChanged_ = true;
+    stale_ = kAll;
+    if (!watchers_.empty()) {
+        PhysicsWorld& physics = owner_->scene().physics();
+        for (std::uint32_t slot : watchers_) physics.NoteMoved(slot);
+    }
+    for (Transform* child : children_) child->Changed();
+}
+
+void Transform::Watch(std::uint32_t slot) { watchers_.push_back(slot); }
+
+void Transform::Unwatch(std::uint32_t slot) { std::erase(watchers_, slot); }
+
+void Transform::PoseRead() {
+    for (Transform* t = this; t != nullptr && t->poseChanged_; t = t->parent_) {
+        t->poseChanged_ = false;
+    }
+}
+
+Mat4 Transform::LocalToWorld() const { return World(); }
+
+const Mat4& Transform::World() const {
+    if ((stale_ & kMatrix) == 0) return world_;
+    Mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vec4(localPosition_, 1.0f);
+    world_ = parent_ != nullptr ? parent_->World() * local : local;
+    stale_ &= ~kMatrix;
+    return world_;
+}
+
+const Mat4& Transform::WorldInverse() const {
+    if ((stale_ & kInverse) == 0) return worldInverse_;
+    worldInverse_ = glm::inverse(World());
+    stale_ &= ~kInverse;
+    return worldInverse_;
 }
 
 Vec3 Transform::Position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition;
+    if ((stale_ & kPosition) == 0) return position_;
+    position_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    stale_ &= ~kPosition;
+    return position_;
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() * localRotation : localRotation;
+    if ((stale_ & kRotation) == 0) return rotation_;
+    rotation_ = parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kRotation;
+    return rotation_;
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation = parent_ != nullptr ? glm::inverse(parent_->Rotation()) * world : world;
+    SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 Vec3 Transform::LossyScale() const {
-    return parent_ != nullptr ? parent_->LossyScale() * localScale : localScale;
+    if ((stale_ & kScale) == 0) return lossyScale_;
+    lossyScale_ = parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
+    stale_ &= ~kScale;
+    return lossyScale_;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World() * Vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+    return Vec3(WorldInverse() * Vec4(world, 1.0f));
 }
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -60,7 +116,7 @@ void Transform::LookAt(Vec3 target, bool flat) {
 }
 
 void Transform::Rotate(Vec3 eulerDegrees) {
-    localRotation = localRotation * EulerDegrees(eulerDegrees);
+    SetLocalRotation(localRotation_ * EulerDegrees(eulerDegrees));
 }
 
 void Transform::Detach() {
@@ -79,10 +135,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     owner_->scene().NoteHierarchyChange();
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale = parent_ != nullptr ? worldScale / parent_->LossyScale() : worldScale;
+        SetLocalScale(parent_ != nullptr ? worldScale / parent_->LossyScale() : worldScale);
     }
     owner_->OnParentChanged();
 }

@@ -1,7 +1,19 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and
-// the parent/children hierarchy. World values are computed from the chain of
-// parents on demand; the hierarchy is shallow, so nothing is cached.
+// the parent/children hierarchy.
+//
+// World values are computed from the chain of parents when first asked for
+// and kept until this transform, an ancestor or the parent changes; they are
+// the very numbers the chain gives, so caching changes no result.
+//
+// Watching: a collider asks its transform to tell the physics world whenever
+// its world pose may have changed. Every setter marks the transform and its
+// subtree (stale caches, pose changed); marking stops at a transform already
+// wholly marked. That is sound because a mark is cleared only by computing a
+// value from the whole chain of parents (or by PoseRead, which clears the
+// ancestors' pose marks too), so a wholly marked transform has wholly marked
+// descendants, and those have told their watchers.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +29,12 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    Vec3 localPosition{0.0f};
-    Quat localRotation = kIdentityRotation;
-    Vec3 localScale{1.0f};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -53,12 +68,43 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
-private:
-    void Detach();
+    // The physics world's slot `slot` is told (PhysicsWorld::NoteMoved) when
+    // this transform's world pose may have changed, until Unwatch.
+    void Watch(std::uint32_t slot);
+    void Unwatch(std::uint32_t slot);
+    // The physics world read the pose: later changes are reported again.
+    void PoseRead();
 
+private:
+    // Which cached world values are out of date.
+    enum Stale : std::uint8_t {
+        kMatrix = 1,
+        kInverse = 2,
+        kPosition = 4,
+        kRotation = 8,
+        kScale = 16,
+        kAll = 31,
+    };
+
+    void Detach();
+    void Changed();
+    const Mat4& World() const;
+    const Mat4& WorldInverse() const;
+
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_ = kIdentityRotation;
+    Vec3 localScale_{1.0f};
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<std::uint32_t> watchers_;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 worldInverse_{1.0f};
+    mutable Quat rotation_ = kIdentityRotation;
+    mutable Vec3 position_{0.0f};
+    mutable Vec3 lossyScale_{1.0f};
+    mutable std::uint8_t stale_ = kAll;
+    bool poseChanged_ = true;  // since the physics world last read the pose
 };
 
 }  // namespace tw

@@ -21,8 +21,8 @@ TweenHandle TweenService::MoveLocalTo(GameObject& target, Vec3 local, float dura
                                       TweenOptions options) {
     Transform* transform = &target.transform();
     return To<Vec3>(
-        target, [transform] { return transform->localPosition; },
-        [transform](const Vec3& p) { transform->localPosition = p; }, local, duration, ease,
+        target, [transform] { return transform->localPosition(); },
+        [transform](const Vec3& p) { transform->SetLocalPosition(p); }, local, duration, ease,
         std::move(options));
 }
 

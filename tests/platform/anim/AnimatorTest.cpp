@@ -37,18 +37,18 @@ protected:
 TEST_F(AnimatorTest, TracksMoveNamedChildrenAndHoldTheLastPose) {
     animator.Play("press_stroke");
     Run(0.5f);
-    EXPECT_NEAR(head.transform().localPosition.y, 1.0f, 1e-4f);
-    EXPECT_NEAR(press.transform().localScale.x, 1.5f, 1e-4f);
-    const Vec3 forward = head.transform().localRotation * Vec3(0, 0, 1);
+    EXPECT_NEAR(head.transform().localPosition().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(press.transform().localScale().x, 1.5f, 1e-4f);
+    const Vec3 forward = head.transform().localRotation() * Vec3(0, 0, 1);
     EXPECT_NEAR(forward.x, std::sin(glm::radians(45.0f)), 1e-4f);  // halfway to 90 degrees
-    EXPECT_EQ(stand.transform().localPosition, Vec3(0.0f));        // not animated by this clip
+    EXPECT_EQ(stand.transform().localPosition(), Vec3(0.0f));      // not animated by this clip
 
     Run(1.0f);
     EXPECT_FALSE(animator.IsPlaying());
     EXPECT_EQ(animator.CurrentState(), "press_stroke");
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 1.0f);
-    EXPECT_NEAR(head.transform().localPosition.y, 2.0f, 1e-5f);
-    EXPECT_NEAR((head.transform().localRotation * Vec3(0, 0, 1)).x, 1.0f, 1e-5f);
+    EXPECT_NEAR(head.transform().localPosition().y, 2.0f, 1e-5f);
+    EXPECT_NEAR((head.transform().localRotation() * Vec3(0, 0, 1)).x, 1.0f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerPlayInTimeOrderEvenInOneLongFrame) {
@@ -88,7 +88,7 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndNormalizedTimeCountsLoops) {
     animator.Play("press_idle");
     Run(0.6f, 0.2f);
     EXPECT_NEAR(animator.NormalizedTime(), 2.4f, 1e-4f);
-    EXPECT_NEAR(stand.transform().localPosition.y, 0.2f, 1e-4f);  // 0.2 s into its third loop
+    EXPECT_NEAR(stand.transform().localPosition().y, 0.2f, 1e-4f);  // 0.2 s into its third loop
 }
 
 TEST_F(AnimatorTest, EventStartingAnotherStateEndsTheOldStatesEvents) {
@@ -110,9 +110,9 @@ TEST_F(AnimatorTest, StopKeepsThePoseAndFiresNothingMore) {
     animator.Play("press_stroke");
     Run(0.25f);
     animator.Stop();
-    const Vec3 pose = head.transform().localPosition;
+    const Vec3 pose = head.transform().localPosition();
     Run(1.0f);
-    EXPECT_EQ(head.transform().localPosition, pose);
+    EXPECT_EQ(head.transform().localPosition(), pose);
     EXPECT_EQ(journal, std::vector<std::string>{"StrokeBegin"});
     EXPECT_EQ(animator.CurrentState(), "");
 }

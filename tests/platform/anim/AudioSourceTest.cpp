@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         bus.Reset();
         bus.SetListening(true);
-        speaker.transform().localPosition = Vec3(4.0f, 0.0f, -2.0f);
+        speaker.transform().SetLocalPosition(Vec3(4.0f, 0.0f, -2.0f));
         source.clip = "servo";
     }
     void TearDown() override { bus.Reset(); }

@@ -17,7 +17,7 @@ void RunFrames(Scene& scene, int frames) {
 
 ParticleEffect& AddSpray(Scene& scene) {
     GameObject& object = scene.CreateObject("spray");
-    object.transform().localPosition = Vec3(1.0f, 2.0f, 3.0f);
+    object.transform().SetLocalPosition(Vec3(1.0f, 2.0f, 3.0f));
     ParticleEffect& effect = object.AddComponent<ParticleEffect>();
     effect.emissionRate = 20.0f;
     effect.burstCount = 5;
@@ -47,7 +47,7 @@ TEST(ParticleEffectTest, SameSeedSameParticlesOtherSeedOthers) {
 TEST(ParticleEffectTest, ParticlesLeaveInsideTheConeOfTheRotatedUpAxisAndFall) {
     Scene scene;
     ParticleEffect& effect = AddSpray(scene);
-    effect.gameObject().transform().localRotation = EulerDegrees(Vec3(0.0f, 0.0f, 90.0f));
+    effect.gameObject().transform().SetLocalRotation(EulerDegrees(Vec3(0.0f, 0.0f, 90.0f)));
     effect.spreadAngle = 10.0f;
     effect.burstCount = 50;
     effect.Play();

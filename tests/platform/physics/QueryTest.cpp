@@ -31,8 +31,8 @@ protected:
     template <class T>
     T& Add(const char* name, Vec3 position, int layer, Vec3 euler = Vec3(0)) {
         GameObject& o = scene.CreateObject(name);
-        o.transform().localPosition = position;
-        o.transform().localRotation = EulerDegrees(euler);
+        o.transform().SetLocalPosition(position);
+        o.transform().SetLocalRotation(EulerDegrees(euler));
         o.layer = layer;
         return o.AddComponent<T>();
     }
@@ -82,7 +82,7 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
 
 TEST_F(QueryTest, RaysFollowCollidersThatMoved) {
     GameObject& box = *scene.Find("box");
-    box.transform().localPosition = Vec3(0, 0, 12);
+    box.transform().SetLocalPosition(Vec3(0, 0, 12));
     scene.Step(kFrame);
     RaycastHit hit;
     ASSERT_TRUE(scene.physics().Raycast(Ray{Vec3(0), Vec3(0, 0, 1)}, 100, 1u, hit));
@@ -144,7 +144,7 @@ TEST(TapTest, APressAndReleaseOverTheSameColliderIsOneTap) {
         InputState& input = scene.input();
         const auto make = [&](const char* name, Vec3 at) -> TapCounter& {
             GameObject& o = scene.CreateObject(name);
-            o.transform().localPosition = at;
+            o.transform().SetLocalPosition(at);
             o.AddComponent<BoxCollider>().size = Vec3(2);
             return o.AddComponent<TapCounter>();
         };

@@ -58,7 +58,7 @@ struct Stage {
     template <class C>
     C& Add(const std::string& name, Vec3 position, bool trigger, GameObject* parent = nullptr) {
         GameObject& o = scene.CreateObject(name, parent);
-        o.transform().localPosition = position;
+        o.transform().SetLocalPosition(position);
         C& collider = o.AddComponent<C>();
         collider.isTrigger = trigger;
         o.AddComponent<EdgeRecorder>(journal);
@@ -78,7 +78,7 @@ TEST_F(TriggerTest, EnterThenStayEveryFrameThenExitToBothSides) {
     Frame();
     EXPECT_TRUE(Take().empty());
 
-    ball.transform().localPosition = Vec3(0.5f, 0, 0);
+    ball.transform().SetLocalPosition(Vec3(0.5f, 0, 0));
     Frame();
     EXPECT_EQ(Take(), (Journal{"zone enter ball", "ball enter zone"}));
     Frame();
@@ -86,7 +86,7 @@ TEST_F(TriggerTest, EnterThenStayEveryFrameThenExitToBothSides) {
     EXPECT_EQ(Take(),
               (Journal{"zone stay ball", "ball stay zone", "zone stay ball", "ball stay zone"}));
 
-    ball.transform().localPosition = Vec3(5, 0, 0);
+    ball.transform().SetLocalPosition(Vec3(5, 0, 0));
     Frame();
     EXPECT_EQ(Take(), (Journal{"zone exit ball", "ball exit zone"}));
     Frame();
@@ -199,8 +199,8 @@ TEST_F(TriggerTest, ShapesFollowRotationScaleAndOffsetExactly) {
                 collider = &ball;
             }
             collider->center = s->center;
-            collider->transform().localRotation = EulerDegrees(s->euler);
-            collider->transform().localScale = s->scale;
+            collider->transform().SetLocalRotation(EulerDegrees(s->euler));
+            collider->transform().SetLocalScale(s->scale);
         }
         stage.Frame();
         EXPECT_EQ(!stage.journal.empty(), c.touching) << c.what;
@@ -262,8 +262,8 @@ TEST_F(TriggerTest, EventsComeInPairOrderWhateverTheGridDoes) {
     auto& b1 = Add<SphereCollider>("b1", Vec3(30, 0, 0), false);
     auto& b2 = Add<SphereCollider>("b2", Vec3(-30, 0, 0), false);
     Frame();
-    b2.transform().localPosition = Vec3(2.9f, 1.1f, 1);
-    b1.transform().localPosition = Vec3(3.1f, 0.9f, 1);
+    b2.transform().SetLocalPosition(Vec3(2.9f, 1.1f, 1));
+    b1.transform().SetLocalPosition(Vec3(3.1f, 0.9f, 1));
     b1.radius = 4.0f;
     b2.radius = 4.0f;
     Frame();
@@ -320,7 +320,7 @@ TEST_F(TriggerTest, CallbacksMayChangeTheSceneWhileEventsAreDelivered) {
         };
         make("zone", true, c.reactorIsZone);
         make("ball", false, !c.reactorIsZone);
-        local.CreateObject("late").transform().localPosition = Vec3(0, 0, 0.2f);
+        local.CreateObject("late").transform().SetLocalPosition(Vec3(0, 0, 0.2f));
         local.Step(kFrame);
         local.Step(kFrame);
         EXPECT_EQ(seen, c.expected) << c.what;
@@ -343,12 +343,12 @@ TEST_F(TriggerTest, MovingAParentMovesItsChildrensColliders) {
     GameObject& car = scene.CreateObject("car");
     Add<SphereCollider>("seat", Vec3(0, 0, 3), false, &car);
     Frame();
-    car.transform().localPosition = Vec3(10, 0, 0);
-    car.transform().localRotation = EulerDegrees(Vec3(0, 90, 0));  // seat swings to x = 13
+    car.transform().SetLocalPosition(Vec3(10, 0, 0));
+    car.transform().SetLocalRotation(EulerDegrees(Vec3(0, 90, 0)));  // seat swings to x = 13
     Frame();
     EXPECT_TRUE(Take().empty());
-    car.transform().localRotation = kIdentityRotation;  // seat at (10, 0, 3)
-    car.transform().localPosition = Vec3(10, 0, -2.5f);
+    car.transform().SetLocalRotation(kIdentityRotation);  // seat at (10, 0, 3)
+    car.transform().SetLocalPosition(Vec3(10, 0, -2.5f));
     Frame();
     EXPECT_EQ(Take(), (Journal{"zone enter seat", "seat enter zone"}));
 }
@@ -364,7 +364,7 @@ TEST_F(TriggerTest, CrossingCellBordersIsNoExit) {
         auto& ball = stage.Add<SphereCollider>("ball", Vec3(-8, 0, 0), false);
         ball.radius = 0.3f;
         for (float x = -8.0f; x <= 8.0f; x += 0.35f) {
-            ball.transform().localPosition = Vec3(x, 0.2f, 0.37f * x);
+            ball.transform().SetLocalPosition(Vec3(x, 0.2f, 0.37f * x));
             stage.Frame();
             if (x > 0.0f && x < 0.4f) physics.SetCellSize(cellSize * 2.0f);  // while inside
         }
@@ -381,10 +381,10 @@ TEST_F(TriggerTest, VeryLargeCollidersMeetMoversAndMoveThemselves) {
     Add<SphereCollider>("post", Vec3(150, 10, 150), true);
     Frame();
     EXPECT_TRUE(Take().empty());
-    ball.transform().localPosition = Vec3(120, 0, -90);
+    ball.transform().SetLocalPosition(Vec3(120, 0, -90));
     Frame();
     EXPECT_EQ(Take(), (Journal{"floor enter ball", "ball enter floor"}));
-    floor.transform().localPosition = Vec3(150, 10, 150);  // leaves the ball, covers the post
+    floor.transform().SetLocalPosition(Vec3(150, 10, 150));  // leaves the ball, covers the post
     Frame();
     EXPECT_EQ(Take(), (Journal{"floor exit ball", "ball exit floor", "floor enter post",
                                "post enter floor"}));
@@ -411,11 +411,11 @@ TEST_F(TriggerTest, AStaticVolumeMeetsMoversButIsReadOnlyWhenItJoins) {
     zone.isStatic = true;
     GameObject& ball = Add<SphereCollider>("ball", Vec3(5, 0, 0), false).gameObject();
     Frame();
-    ball.transform().localPosition = Vec3(0.5f, 0, 0);
+    ball.transform().SetLocalPosition(Vec3(0.5f, 0, 0));
     Frame();
     EXPECT_EQ(Take(), (Journal{"zone enter ball", "ball enter zone"}));
 
-    zone.transform().localPosition = Vec3(20, 0, 0);  // broken promise: not noticed
+    zone.transform().SetLocalPosition(Vec3(20, 0, 0));  // broken promise: not noticed
     Frame();
     EXPECT_TRUE(Take().empty());
     zone.SetEnabled(false);  // re-enabling reads the new pose

@@ -42,7 +42,7 @@ std::uint64_t RunAndHash(std::uint64_t seed) {
     scene.navSurface().Bake();
     for (int i = 0; i < 6; ++i) {
         GameObject& zone = scene.CreateObject("zone");
-        zone.transform().localPosition = Vec3(-7.5f + 3.0f * static_cast<float>(i), 0.5f, 5.0f);
+        zone.transform().SetLocalPosition(Vec3(-7.5f + 3.0f * static_cast<float>(i), 0.5f, 5.0f));
         auto& box = zone.AddComponent<BoxCollider>();
         box.size = Vec3(1.5f);
         box.isTrigger = true;

@@ -112,17 +112,17 @@ TEST_F(LifecycleTest, InstantiateWakesTheWholeTreeOnlyWhenBuilt) {
 
 TEST_F(LifecycleTest, TransformWorldPositionFollowsParentRotationAndScale) {
     GameObject& parent = scene.CreateObject("parent");
-    parent.transform().localPosition = Vec3(10, 0, 0);
-    parent.transform().localRotation = EulerDegrees(Vec3(0, 90, 0));
-    parent.transform().localScale = Vec3(2.0f);
+    parent.transform().SetLocalPosition(Vec3(10, 0, 0));
+    parent.transform().SetLocalRotation(EulerDegrees(Vec3(0, 90, 0)));
+    parent.transform().SetLocalScale(Vec3(2.0f));
     GameObject& child = scene.CreateObject("child", &parent);
-    child.transform().localPosition = Vec3(0, 0, 1);
+    child.transform().SetLocalPosition(Vec3(0, 0, 1));
     const Vec3 world = child.transform().Position();
     EXPECT_NEAR(world.x, 12.0f, 1e-5f);
     EXPECT_NEAR(world.z, 0.0f, 1e-5f);
 
     child.transform().SetParent(nullptr, true);
-    EXPECT_NEAR(child.transform().localPosition.x, 12.0f, 1e-5f);
+    EXPECT_NEAR(child.transform().localPosition().x, 12.0f, 1e-5f);
 }
 
 }  // namespace

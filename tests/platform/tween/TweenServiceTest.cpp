@@ -37,7 +37,7 @@ TEST_F(TweenServiceTest, StartsFromTheValueWhenCreatedNotWhenFirstAdvanced) {
 
 TEST_F(TweenServiceTest, EndsOnTheExactEndValueAndCompletesOnce) {
     const Vec3 end(1.1f, 2.3f, -7.7f);
-    object.transform().localPosition = Vec3(0.3f, -0.2f, 0.9f);
+    object.transform().SetLocalPosition(Vec3(0.3f, -0.2f, 0.9f));
     int completions = 0;
     const TweenHandle handle = scene.tweens().MoveTo(object, end, 0.35f, Ease::InOutExpo,
                                                      {.onComplete = [&] { ++completions; }});
@@ -53,11 +53,11 @@ TEST_F(TweenServiceTest, EndsOnTheExactEndValueAndCompletesOnce) {
 
 TEST_F(TweenServiceTest, MoveLocalToMovesRelativeToTheParent) {
     GameObject& parent = scene.CreateObject("parent");
-    parent.transform().localPosition = Vec3(10.0f, 0.0f, 0.0f);
+    parent.transform().SetLocalPosition(Vec3(10.0f, 0.0f, 0.0f));
     object.transform().SetParent(&parent.transform(), false);
     scene.tweens().MoveLocalTo(object, Vec3(0.0f, 2.0f, 0.0f), 0.2f);
     Run(0.5f);
-    EXPECT_EQ(object.transform().localPosition, Vec3(0.0f, 2.0f, 0.0f));
+    EXPECT_EQ(object.transform().localPosition(), Vec3(0.0f, 2.0f, 0.0f));
     EXPECT_EQ(object.transform().Position(), Vec3(10.0f, 2.0f, 0.0f));
 }
 
@@ -134,7 +134,7 @@ TEST_F(TweenServiceTest, InactiveTargetKeepsMoving) {
     object.SetActive(false);
     scene.tweens().MoveLocalTo(object, Vec3(4.0f), 0.5f);
     Run(1.0f);
-    EXPECT_EQ(object.transform().localPosition, Vec3(4.0f));
+    EXPECT_EQ(object.transform().localPosition(), Vec3(4.0f));
 }
 
 TEST_F(TweenServiceTest, YoungerTweenOnTheSameValueWritesLast) {

@@ -1,0 +1,140 @@
+// The contacts the world reports, frame by frame, against an all-pairs search
+// of the same shapes: whatever moves (small steps, jumps, turning parents,
+// new parents, colliders switched off and on), nobody is told of a contact
+// that is not there, and every contact there is told.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Pose.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/WorldShape.h"
+#include "platform/scene/Scene.h"
+
+namespace tw {
+namespace {
+
+using Contacts = std::set<std::pair<std::string, std::string>>;  // (told, other)
+
+class ContactBook : public Component {
+public:
+    explicit ContactBook(Contacts& book) : book_(book) {}
+    void OnTriggerEnter(Collider& other) override {
+        EXPECT_TRUE(book_.insert({gameObject().name, other.gameObject().name}).second);
+    }
+    void OnTriggerExit(Collider& other) override {
+        EXPECT_EQ(book_.erase({gameObject().name, other.gameObject().name}), 1u);
+    }
+
+private:
+    Contacts& book_;
+};
+
+std::string Named(std::string prefix, int i) {
+    prefix += std::to_string(i);
+    return prefix;
+}
+
+Contacts AllPairs(const std::vector<Collider*>& colliders) {
+    Contacts found;
+    for (Collider* a : colliders) {
+        for (Collider* b : colliders) {
+            if (a == b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
+            if (!a->isTrigger && !b->isTrigger) continue;
+            const WorldShape sa = WorldShape::From(a->Shape(), Pose::Of(a->transform()));
+            const WorldShape sb = WorldShape::From(b->Shape(), Pose::Of(b->transform()));
+            if (sa.Overlaps(sb)) found.insert({a->gameObject().name, b->gameObject().name});
+        }
+    }
+    return found;
+}
+
+struct Case {
+    const char* what;
+    float step;      // longest move of a walker in a frame
+    float jumpRate;  // share of moves that jump anywhere
+};
+
+TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
+    const Case cases[] = {
+        {"creeping", 0.02f, 0.0f},
+        {"walking", 0.1f, 0.01f},
+        {"running and jumping", 0.8f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        Contacts book;
+        Scene scene;
+        Random random(7);
+        std::vector<Collider*> colliders;
+        std::vector<GameObject*> carriers;
+        const auto place = [&](GameObject& o) {
+            o.transform().SetLocalPosition(Vec3(random.Range(-6.0f, 6.0f), random.Range(0.0f, 1.0f),
+                                                random.Range(-6.0f, 6.0f)));
+        };
+        for (int i = 0; i < 3; ++i) {
+            carriers.push_back(&scene.CreateObject(Named("carrier", i)));
+            place(*carriers.back());
+        }
+        for (int i = 0; i < 24; ++i) {
+            GameObject* parent =
+                i % 4 == 0 ? carriers[static_cast<std::size_t>(i / 4 % 3)] : nullptr;
+            GameObject& o = scene.CreateObject(Named("o", i), parent);
+            place(o);
+            Collider* collider;
+            if (i % 3 == 0) {
+                auto& box = o.AddComponent<BoxCollider>();
+                box.size = Vec3(random.Range(0.5f, 3.0f), 1.0f, random.Range(0.5f, 3.0f));
+                collider = &box;
+            } else {
+                auto& ball = o.AddComponent<SphereCollider>();
+                ball.radius = random.Range(0.2f, 0.8f);
+                collider = &ball;
+            }
+            collider->isTrigger = i % 2 == 0;
+            collider->isStatic = i % 8 == 6;  // kept: static colliders never move below
+            o.AddComponent<ContactBook>(book);
+            colliders.push_back(collider);
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            for (std::size_t i = 0; i < colliders.size(); ++i) {
+                Collider& collider = *colliders[i];
+                Transform& t = collider.transform();
+                if (collider.isStatic || random.Value() < 0.3f) continue;
+                if (random.Value() < c.jumpRate) {
+                    place(t.gameObject());
+                } else {
+                    const Vec3 step(random.Range(-c.step, c.step), 0.0f,
+                                    random.Range(-c.step, c.step));
+                    t.SetLocalPosition(t.localPosition() + step);
+                }
+            }
+            for (GameObject* carrier : carriers) carrier->transform().Rotate(Vec3(0, 3, 0));
+            if (frame % 50 == 10) {
+                GameObject& o =
+                    colliders[static_cast<std::size_t>(random.Range(0, 24))]->gameObject();
+                if (!o.GetComponent<Collider>()->isStatic) {
+                    o.transform().SetParent(
+                        &carriers[static_cast<std::size_t>(frame / 50 % 3)]->transform());
+                }
+            }
+            if (frame % 40 == 20) {
+                Collider& off = *colliders[static_cast<std::size_t>(random.Range(0, 24))];
+                off.SetEnabled(!off.enabled());
+                // The side that leaves is told nothing more.
+                std::erase_if(book,
+                              [&](const auto& e) { return e.first == off.gameObject().name; });
+            }
+            scene.Step(1.0f / 60.0f);
+            ASSERT_EQ(book, AllPairs(colliders)) << c.what << ", frame " << frame;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw
