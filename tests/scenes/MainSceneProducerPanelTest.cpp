@@ -267,3 +267,29 @@ TEST_F(MainSceneProducerPanelTest, TheInformationPopUpGoesAtTheNextTouch) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// The statistics card's producer button, as the window manager runs it: the back
+// key on that producer's panel returns to the statistics panel.
+TEST_F(MainSceneProducerPanelTest, TheBackKeyReturnsToTheStatisticsItCameFrom) {
+    Build(3);
+    ui.Open("Stats", 0);
+    windows().Panel_Stats_Close();
+    windows().Panel_Producer_Open(2);
+    windows().producerPanelOpened2nd = 1;
+    ui.Wait(0.6);
+    EXPECT_EQ(Panel()["texts"]["text_c0_Header"], "Frame Jig");
+    EXPECT_FALSE(Panel()["buttons"].contains("button_nextP"));
+    ui.Back();
+    ui.Wait(0.6);
+    EXPECT_EQ(ui.ShownPanels(), "panel_Stats");
+    EXPECT_EQ(windows().openedPanelIDX, 5);
+    ui.Back();
+    ui.Wait(0.6);
+    EXPECT_EQ(ui.ShownPanels(), "no panel");
+}
+
+}  // namespace
+}  // namespace tw
