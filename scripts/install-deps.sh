@@ -8,7 +8,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev libfreetype-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri sqlite3 jq clang
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SimSession.h"
+#include "StateDump.h"
 #include "WorkerCensus.h"
 #include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
@@ -25,6 +26,13 @@ namespace {
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Hex(std::uint64_t value) {
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
     return text;
 }
 
@@ -130,6 +138,12 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
+    out << "state hash           " << Hex(StateDump::Hash(session)) << "\n";
+    if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
+        out << "soak                 " << soak.checks() << " checks, "
+            << (soak.failure() ? "FAILED" : "every invariant held")
+            << ", longest stay in one state " << Fixed(soak.longestStay() / 60.0, 1) << " min\n";
+    }
     out << "wall time            " << Fixed(wallSeconds, 2) << " s ("
         << Fixed(wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, 0) << " x real time)\n";
 }

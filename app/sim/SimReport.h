@@ -2,7 +2,7 @@
 // The summary printed after a run: money and gems, sales, the share of complete
 // bodies, the cars of the parking lot, workers by state, the timed boosts with
 // their time left, booster and elite levels, the offline income of each return
-// and how fast the run went.
+// the state hash (equal only for the same game) and how fast the run went.
 #include <iosfwd>
 
 namespace tw {

@@ -99,7 +99,7 @@ std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progr
     while (frames_ < totalFrames_) {
         Frame();
         if (frames_ % step == 0 || frames_ == totalFrames_) progress(frames_);
-        if (QuitSignals::Received() != 0) break;
+        if (QuitSignals::Received() != 0 || soak_.failure()) break;
     }
     return frames_;
 }
@@ -116,6 +116,7 @@ void SimSession::Frame() {
     ++frames_;
     if (manualClock_ != nullptr && frames_ % options_.framesPerSecond == 0)
         manualClock_->Advance(1);
+    if (options_.soak) soak_.Watch(*scene_, GameSeconds());
     if (observer_) observer_();
 }
 

@@ -5,13 +5,15 @@
 // of workers, plays the interface commands, then runs frames of fixed length.
 // The game shows English texts, as the desktop game first does. A restart
 // quits the scene and builds it again from the same store, as a player
-// relaunching the game; the bodies sold are counted across restarts.
+// relaunching the game; the bodies sold are counted across restarts. With
+// --soak, SimSoak watches every frame and a broken invariant ends the run.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 
 #include "SimOptions.h"
+#include "SimSoak.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Services.h"
@@ -64,10 +66,12 @@ public:
     PlayerNotices& notices();
 
     std::int64_t frames() const { return frames_; }
+    int framesPerSecond() const { return options_.framesPerSecond; }
     // Played since the start, across restarts (away times not counted).
     double GameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
     bool ClockMoves() const { return manualClock_ != nullptr; }
     Scene& scene() { return *scene_; }
+    const SimSoak& soak() const { return soak_; }
     const SaleTally& sales() const { return *sales_; }
 
 private:
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<UiCommands> commands_;
     SaleTally* sales_ = nullptr;
+    SimSoak soak_;
     std::function<void()> observer_;
     std::int64_t totalFrames_ = 0;
     std::int64_t frames_ = 0;

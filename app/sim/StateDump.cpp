@@ -1,10 +1,8 @@
 #include "StateDump.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "JsonText.h"
 #include "SimSession.h"
+#include "TextFile.h"
 #include "WorkerCensus.h"
 #include "boosts/Boosters_Data.h"
 #include "factory/F_Departure.h"
@@ -185,9 +183,7 @@ std::uint64_t StateDump::Hash(SimSession& session) {
 }
 
 void StateDump::Write(SimSession& session, const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    file << Text(session);
-    if (!file.flush()) throw std::runtime_error("cannot write the state dump " + path);
+    TextFile::Write(path, Text(session));
 }
 
 }  // namespace tw

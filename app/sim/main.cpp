@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "EconomyFiles.h"
 #include "GameVersion.h"
+#include "MilestoneTable.h"
 #include "ProgressBar.h"
+#include "RunPool.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
+#include "SimRecorder.h"
 #include "SimReport.h"
 #include "SimScript.h"
 #include "SimSession.h"
 #include "StateDump.h"
+#include "TextFile.h"
 #include "platform/core/Random.h"
 #include "platform/services/QuitSignals.h"
 
@@ -26,6 +31,8 @@ constexpr int kBadOptions = 2;
 constexpr int kFailed = 1;
 constexpr double kMaxHours = 10000.0;  // 2.2e9 frames: over a year of game time
 constexpr int kMaxWorkers = 2000;
+constexpr int kMaxRuns = 10000;
+constexpr int kMaxJobs = 256;
 
 // CLI11's own number checks let NaN through and print a double's limit in
 // full; these say what is wanted in words.
@@ -60,13 +67,14 @@ void DescribeCommands(CLI::App& app, Script& script) {
                    "repeat it for more, they play in order. Each result is printed on a line "
                    "(a command that cannot be done, such as a press of a disabled button, "
                    "changes nothing and says so). Without --hours the run ends after the last "
-                   "command. The commands:\n" +
+                   "command. E.g. --do 'tap F_Office' --do 'press button_close'. The commands:\n" +
                        std::string(tw::UiCommand::Usage()))
         ->type_name("CMD");
     app.add_option("--commands", script.file,
                    "Play the commands of this file (one a line, '#' starts a comment) after "
                    "those of --do; '-' reads them from the standard input. Every line is checked "
-                   "before the game starts: a bad one stops the program with exit code 2")
+                   "before the game starts: a bad one stops the program with exit code 2. E.g. "
+                   "--commands taps.txt")
         ->type_name("FILE");
 }
 
@@ -74,12 +82,12 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
     app.add_option("--save-dir", options.saveDir,
                    "Keep the game in this folder: load its save at the start and save as the "
                    "game does (every 30 s and on quit). Without it a new game runs in memory "
-                   "and nothing is stored.")
+                   "and nothing is stored. E.g. --save-dir /tmp/my-factory")
         ->type_name("DIR");
     app.add_option("--workers", options.workers,
                    "Keep N extra workers in the factory besides those the cars bring: whenever "
                    "fewer are inside, the extra-workers reward sends more from the bonus entry "
-                   "(default 0)")
+                   "(default 0), e.g. --workers 40")
         ->type_name("N")
         ->check(CLI::Range(0, kMaxWorkers));
     std::string preset = "new";
@@ -87,17 +95,22 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
            "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
            "new: the factory as a new game finds it (default); full: nine producers with four "
            "lines at high levels, every booth open, every rest area with four machines and the "
-           "parking lot at level 20 (120 places) with its booth at level 50")
+           "parking lot at level 20 (120 places) with its booth at level 50, e.g. --preset full")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_flag("--soak", options.soak,
+                 "Check the game's invariants every game minute (balances, workers moving on, "
+                 "queues, bodies, the save reading back equal) and stop at the first broken one "
+                 "with exit code 1");
     app.add_option("--hours", options.hours,
-                   "Hours of game time to run, at 60 frames a second (default 1)")
+                   "Hours of game time to run, at 60 frames a second (default 1), e.g. --hours 10")
         ->type_name("H")
         ->check(CheckHours);
     app.add_option_function<std::string>(
            "--seed",
            [&options](const std::string& text) { options.seed = *tw::Random::ParseSeed(text); },
-           "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)")
+           "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1), e.g. --seed "
+           "7")
         ->type_name("S")
         ->check(CheckSeed);
 }
@@ -106,23 +119,58 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
 struct Outputs {
     std::string script;
     std::string dump;
+    std::string csv;
+    std::string svg;
+    int runs = 1;
+    int jobs = 1;
 };
 
 void DescribeOutputs(CLI::App& app, Outputs& outputs) {
-    app.add_option("--script", outputs.script,
-                   "Play the timed actions of this file instead of --hours, e.g. --script "
-                   "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, "
-                   "back, away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A "
-                   "malformed line stops with its file and line before anything runs.")
-        ->type_name("FILE");
-    app.add_option("--dump", outputs.dump,
-                   "Write the state of the game at the end as JSON with sorted keys, e.g. --dump "
-                   "state.json")
-        ->type_name("FILE");
+    const std::pair<const char*, std::string*> files[] = {{"--script", &outputs.script},
+                                                          {"--dump", &outputs.dump},
+                                                          {"--csv", &outputs.csv},
+                                                          {"--svg", &outputs.svg}};
+    const char* texts[] = {
+        "Play the timed actions of this file instead of --hours, e.g. --script "
+        "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, back, "
+        "away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A malformed line stops "
+        "with its file and line before anything runs.",
+        "Write the state of the game at the end as JSON with sorted keys, e.g. --dump state.json",
+        "Write one row per game minute (money, gems, income per minute, purchases, prestige "
+        "level, workers, bodies sold, each producer's use and longest queue), e.g. --csv "
+        "economy.csv",
+        "Plot money and income per minute over game time on a log scale, purchases and "
+        "prestiges marked, e.g. --svg economy.svg"};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        app.add_option(files[i].first, *files[i].second, texts[i])->type_name("FILE");
+    app.add_option("--runs", outputs.runs,
+                   "Play K games with the seeds S, S+1, ... and print each milestone's median "
+                   "and 10th and 90th percentile, e.g. --runs 20 --jobs 15 --hours 5")
+        ->type_name("K")
+        ->check(CLI::Range(1, kMaxRuns));
+    app.add_option("--jobs", outputs.jobs,
+                   "Play up to J of the --runs at once, each in a process of its own (default 1); "
+                   "the table is the same for any J, e.g. --jobs 4")
+        ->type_name("J")
+        ->check(CLI::Range(1, kMaxJobs));
+}
+
+// Runs play fresh games side by side: nothing they could share or write over.
+std::string CheckRuns(const Outputs& outputs, const tw::SimOptions& options) {
+    if (outputs.runs == 1) return "";
+    if (!outputs.script.empty() || !outputs.dump.empty() || !outputs.csv.empty() ||
+        !outputs.svg.empty() || !options.saveDir.empty() || !options.commands.empty())
+        return "--runs plays fresh games only: leave out --script, --dump, --csv, --svg, "
+               "--save-dir, --do and --commands";
+    return "";
 }
 
 // What the game would have shown the player goes to the error output.
 int TellAndExit(tw::SimSession& session) {
+    if (const auto& failure = session.soak().failure()) {
+        std::cerr << "torqueworks-sim: soak: " << *failure << "\n";
+        return kFailed;
+    }
     while (std::optional<std::string> notice = session.notices().Take())
         std::cerr << "torqueworks-sim: " << *notice << "\n";
     if (session.LastSaveFailed()) {
@@ -133,9 +181,11 @@ int TellAndExit(tw::SimSession& session) {
     return 0;
 }
 
+bool ErrorOutputIsATerminal() { return isatty(fileno(stderr)) != 0; }
+
 void Play(tw::SimSession& session) {
-    tw::ProgressBar bar(stdout, session.TotalFrames());
-    const bool terminal = isatty(fileno(stdout)) != 0;
+    tw::ProgressBar bar(stderr, session.TotalFrames());
+    const bool terminal = ErrorOutputIsATerminal();
     session.Run([&](std::int64_t done) {
         if (terminal) bar.Show(done);
     });
@@ -151,6 +201,8 @@ int Run(tw::SimOptions options, const Outputs& outputs) {
     }
     const auto started = std::chrono::steady_clock::now();
     tw::SimSession session(options);
+    tw::SimRecorder recorder(session);
+    session.SetFrameObserver([&recorder] { recorder.Observe(); });
     session.RunCommands(std::cout);
     if (outputs.script.empty()) {
         Play(session);
@@ -158,16 +210,44 @@ int Run(tw::SimOptions options, const Outputs& outputs) {
         session.Quit();
     }
     if (!outputs.dump.empty()) tw::StateDump::Write(session, outputs.dump);
+    if (!outputs.csv.empty()) tw::TextFile::Write(outputs.csv, tw::EconomyFiles::Csv(recorder));
+    if (!outputs.svg.empty()) tw::TextFile::Write(outputs.svg, tw::EconomyFiles::Svg(recorder));
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
+    std::cout << tw::MilestoneTable::Single(recorder.Milestones());
     return TellAndExit(session);
+}
+
+tw::MilestoneTable::Run PlayOne(tw::SimOptions options, int run) {
+    options.seed += static_cast<std::uint64_t>(run);
+    tw::SimSession session(options);
+    tw::SimRecorder recorder(session);
+    session.SetFrameObserver([&recorder] { recorder.Observe(); });
+    session.Run([](std::int64_t) {});
+    session.Quit();
+    return recorder.Milestones();
+}
+
+int RunMany(const tw::SimOptions& options, const Outputs& outputs) {
+    tw::ProgressBar bar(stderr, outputs.runs);
+    const bool terminal = ErrorOutputIsATerminal();
+    const std::vector<tw::MilestoneTable::Run> runs = tw::RunPool::PlayAll(
+        outputs.runs, outputs.jobs, [&options](int run) { return PlayOne(options, run); },
+        [&](int finished) {
+            if (terminal) bar.Show(finished);
+        });
+    if (terminal) bar.Finish();
+    std::cout << outputs.runs << " runs of " << options.hours << " game hours, seeds from "
+              << options.seed << "\n"
+              << tw::MilestoneTable::Runs(runs);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"torqueworks-sim: the factory game, headless and as fast as the CPU allows"};
-    app.set_version_flag("--version", tw::GameVersion());
+    app.set_version_flag("--version", std::string("torqueworks-sim ").append(tw::GameVersion()));
     tw::SimOptions options;
     Describe(app, options);
     Script script;
@@ -178,6 +258,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         options.hoursGiven = app.count("--hours") > 0;
         options.commands = tw::SimScript::Read(script.lines, script.file);
+        if (const std::string refused = CheckRuns(outputs, options); !refused.empty())
+            throw CLI::ValidationError(refused);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
@@ -190,7 +272,7 @@ int main(int argc, char** argv) {
     // Data and save errors name their file and field; anything else still
     // ends with a message and exit code 1, never an abort.
     try {
-        return Run(options, outputs);
+        return outputs.runs > 1 ? RunMany(options, outputs) : Run(options, outputs);
     } catch (const tw::ScriptError& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
         return kBadOptions;

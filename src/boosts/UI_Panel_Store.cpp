@@ -5,6 +5,7 @@
 #include "boosts/UI_Panel_Reward.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
+#include "platform/core/Guard.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "state/D_Con.h"
@@ -161,7 +162,8 @@ void UI_Panel_Store::CalculateMoneyPackValues() {
 bool UI_Panel_Store::BuyMoneyPack(int _packNr) {
     DataBase* db = DataBase::Instance();
     UI_Panel_Reward* reward = UI_Panel_Reward::Instance();
-    if (db == nullptr || reward == nullptr || _packNr < 0 || _packNr >= kPacks) return false;
+    if (db == nullptr || reward == nullptr || OutOfRange(_packNr < 0 || _packNr >= kPacks))
+        return false;
     const int price = prices_moneyPacks[static_cast<std::size_t>(_packNr)];
     if (db->gems < price) return false;
     CalculateMoneyPackValues();

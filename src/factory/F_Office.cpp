@@ -7,6 +7,7 @@
 #include "factory/F_Producer.h"
 #include "factory/FloorBoosts.h"
 #include "factory/MapController.h"
+#include "platform/core/Guard.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
@@ -54,7 +55,8 @@ DataBase* F_Office::Db() {
 
 void F_Office::AddProducer(int idx) {
     DataBase* db = Db();
-    if (db == nullptr || idx < 0 || idx >= static_cast<int>(db->producers.size())) return;
+    if (db == nullptr || OutOfRange(idx < 0 || idx >= static_cast<int>(db->producers.size())))
+        return;
     if (F_Producer* producer = db->producers[static_cast<std::size_t>(idx)].Get()) {
         producer->gameObject().SetActive(true);
         producer->idx = idx;
@@ -71,7 +73,7 @@ template <class Booth>
 void OpenBooth(const std::vector<Ref<Booth>>& booths, std::vector<int>& counters, int idx,
                Delegate& built) {
     const std::size_t at = static_cast<std::size_t>(idx);
-    if (idx < 0 || at >= booths.size() || at >= counters.size()) return;
+    if (OutOfRange(idx < 0 || at >= booths.size() || at >= counters.size())) return;
     if (Booth* booth = booths[at].Get()) {
         booth->CheckMeshActive();
         booth->idx = idx;

@@ -9,6 +9,7 @@
 #include "factory/StandController.h"
 #include "factory/Stand_P0_Controller.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/core/Guard.h"
 #include "platform/ui/UiImage.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -206,7 +207,8 @@ void F_Producer::SpawnFirstBody(int lineIdx) {
 
 void F_Producer::AddWorker(F_Worker& worker, int lineIDX) {
     DataBase& db = Db();
-    if (lineIDX < 0 || lineIDX >= static_cast<int>(db.workersInProdL_real.size())) return;
+    if (OutOfRange(lineIDX < 0 || lineIDX >= static_cast<int>(db.workersInProdL_real.size())))
+        return;
     const std::size_t k = static_cast<std::size_t>(lineIDX % kLines);
     const std::size_t g = static_cast<std::size_t>(lineIDX);
     workersInLines[k].push_back(Ref<F_Worker>(worker));
@@ -244,7 +246,7 @@ void F_Producer::RemoveNullPositionsFromLines() {
 }
 
 void F_Producer::CheckIfNotEnoughWorkersInLine(int lineIdx) {
-    if (lineIdx < 0 || lineIdx >= kLines) return;
+    if (OutOfRange(lineIdx < 0 || lineIdx >= kLines)) return;
     const std::size_t k = static_cast<std::size_t>(lineIdx);
     const bool empty = workersInLines[k].empty();
     if (empty && notEnoughWorkers_active[k] == 0) {

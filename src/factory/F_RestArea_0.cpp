@@ -4,6 +4,7 @@
 #include "factory/F_Worker.h"
 #include "factory/FloorBoosts.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/core/Guard.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiImage.h"
 #include "state/DataBase.h"
@@ -99,7 +100,7 @@ void F_RestArea_0::CheckIfAreaActive() {
 }
 
 void F_RestArea_0::AddWorker(F_Worker& worker, int lineIDX) {
-    if (lineIDX < 0 || lineIDX >= kMachines) return;
+    if (OutOfRange(lineIDX < 0 || lineIDX >= kMachines)) return;
     workersInLines_q[At(lineIDX)].push_back(Ref<F_Worker>(worker));
 }
 

@@ -14,6 +14,7 @@
 #include "factory/FloorBoosts.h"
 #include "factory/MapController.h"
 #include "parking/F_Car.h"
+#include "platform/core/Guard.h"
 #include "platform/nav/NavAgent.h"
 #include "state/DataBase.h"
 
@@ -232,7 +233,7 @@ void F_Worker::SetTargetInVendingMachineLine(int vendingIDX, int slot) {
     posInLine = slot;
     restRoomVendingIDX = vendingIDX;
     const F_RestArea_0* area = ItemAt(Db().rest_areas, restRoomIdx);
-    if (area == nullptr || vendingIDX < 0 || vendingIDX >= 4) return;
+    if (area == nullptr || OutOfRange(vendingIDX < 0 || vendingIDX >= 4)) return;
     const GameObject* line = area->linesTransforms[At(vendingIDX)].Get();
     if (line == nullptr) return;
     WalkTo(QueueSlot(scene().random(), line->transform(), -line->transform().Forward(), slot,
@@ -244,7 +245,7 @@ void F_Worker::GotoIdlePosition() {
     if (map == nullptr) return;
     const int p = SpotProducer(lastProd_idx);
     const auto& points = map->workers_idlepoint[At(kGroupOf[p])];
-    if (At(kIdleElementOf[p]) >= points.size()) return;
+    if (OutOfRange(At(kIdleElementOf[p]) >= points.size())) return;
     randPos = PositionOf(points[At(kIdleElementOf[p])]) + Scatter(scene().random(), kIdleScatter);
     WalkTo(randPos);
     if (!randPosCheckStarted) StartRoutine(RandPosCheck());

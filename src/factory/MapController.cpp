@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Guard.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -260,7 +261,7 @@ void MapController::ReplayHall(int buildedProducersInt) {
 }
 
 void MapController::PlaceSeller(int idx) {
-    if (idx < 0 || idx >= static_cast<int>(std::size(kLabelPlace))) return;
+    if (OutOfRange(idx < 0 || idx >= static_cast<int>(std::size(kLabelPlace)))) return;
     const std::size_t i = static_cast<std::size_t>(idx);
     if (carProdSeller && i < carProdSeller_targets.size() && carProdSeller_targets[i]) {
         const Transform& target = carProdSeller_targets[i]->transform();
@@ -270,7 +271,8 @@ void MapController::PlaceSeller(int idx) {
     if (!carProdSeller_text) return;
     carProdSeller_text->transform().SetRotation(EulerDegrees(Vec3(35.0f, 45.0f, 0.0f)));
     const int place = kLabelPlace[i];
-    if (place < 0 || place >= static_cast<int>(carProdSeller_textTargets.size())) return;
+    if (place < 0) return;  // this place has no label
+    if (OutOfRange(place >= static_cast<int>(carProdSeller_textTargets.size()))) return;
     if (const GameObject* anchor =
             carProdSeller_textTargets[static_cast<std::size_t>(place)].Get()) {
         carProdSeller_text->transform().SetPosition(anchor->transform().Position());

@@ -9,6 +9,7 @@
 #include "parking/Parking_Controller.h"
 #include "parking/PathManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Guard.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/RichText.h"
 #include "state/DataBase.h"
@@ -32,7 +33,8 @@ void F_Car::Start() {
 
 void F_Car::SetTarget(int i) {
     Parking_Controller* lot = p_C.Get();
-    if (lot == nullptr || i < 0 || static_cast<std::size_t>(i) >= lot->places.size()) return;
+    if (lot == nullptr || OutOfRange(i < 0 || static_cast<std::size_t>(i) >= lot->places.size()))
+        return;
     target = lot->node_enter;
     target_parking = lot->places[static_cast<std::size_t>(i)];
     if (PathManager* path = pathManager.Get()) path->NavigateTo(lot->PositionOf(lot->node_enter));

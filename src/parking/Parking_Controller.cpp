@@ -10,6 +10,7 @@
 #include "parking/Parking_Barier_In.h"
 #include "parking/Parking_EntryChecker.h"
 #include "parking/PathManager.h"
+#include "platform/core/Guard.h"
 #include "platform/ui/UiLabel.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -47,13 +48,9 @@ void Parking_Controller::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void Parking_Controller::OnEnable() {
-    Save_Load::SubscribeSaveHandlers(this);
-}
+void Parking_Controller::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void Parking_Controller::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-}
+void Parking_Controller::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void Parking_Controller::Start() {
     d_con = D_Con::Instance();
@@ -100,7 +97,9 @@ std::optional<Parking_Controller::Place> Parking_Controller::FirstFreePlace() co
 }
 
 void Parking_Controller::FreePlace(int row, int column) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
+    // A car that never held a place leaves with -1.
+    if (row < 0 || column < 0) return;
+    if (OutOfRange(row >= kRows || column >= kColumns)) return;
     free_spaces[At(row)][At(column)] = 0;
 }
 

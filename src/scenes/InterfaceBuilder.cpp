@@ -34,13 +34,15 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
     throw std::logic_error("no panel row " + std::string(field));
 }
 
-// The reward panel closes only when its last reward is claimed.
-void InterfaceBuilder::BuildReward() const {
-    PanelBuilder panel = Panel("Reward");
-    UI_Panel_Reward& reward = panel.Build<UI_Panel_Reward>();
-    panel.ui().Component<UiButton>("button_claim").onPress.Subscribe(&reward, [&reward] {
-        reward.Claim();
-    });
+// Panels that leave only through their own button: the reward panel when its
+// last reward is claimed, the welcome panel when its income is taken.
+template <class P>
+void InterfaceBuilder::LeftBy(std::string_view field, const std::string& button,
+                              bool (P::*action)()) const {
+    PanelBuilder panel = Panel(field);
+    P& component = panel.Build<P>();
+    panel.ui().Component<UiButton>(button).onPress.Subscribe(
+        &component, [&component, action] { (component.*action)(); });
 }
 
 // A panel with content replaces its line with a call to its own wiring, which
@@ -62,9 +64,9 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
     Bare<UI_Panel_Booster>("Booster");
     Bare<UI_Panel_Store>("Store");
-    BuildReward();
+    LeftBy("Reward", "button_claim", &UI_Panel_Reward::Claim);
     Bare<UI_Panel_Prestige>("Prestige");
-    Bare<UI_Panel_Welcome>("Welcome");
+    LeftBy("Welcome", "button_continue", &UI_Panel_Welcome::Continue);
     Bare<UI_Panel_GoldWorkers>("goldWorkers");
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");

@@ -32,7 +32,7 @@ constexpr std::array<UiPanelRow, UiPanelCatalogue::kPanels> kRows{{
     {"Store", 14, kFirst, kFull, "panel_store.json", kNo, kNo},
     {"Reward", 1, kSecond, kSmall, "panel_reward.json", kNo, kNo, false},
     {"Prestige", 18, kFirst, kFull, "panel_prestige.json", kNo, kNo},
-    {"Welcome", 19, kFirst, kFull, "panel_welcome.json", kNo, kNo},
+    {"Welcome", 19, kFirst, kFull, "panel_welcome.json", kNo, kNo, false},
     {"goldWorkers", 23, kFirst, kFull, "panel_goldworkers.json", kNo, kNo},
     {"Settings", 20, kFirst, kSmall, "panel_settings.json", kNo, kNo},
     {"Language", 2, kSecond, kSmall, "panel_language.json", kNo, kNo},

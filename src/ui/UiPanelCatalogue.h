@@ -22,8 +22,8 @@ struct UiPanelRow {
     std::string_view layout;           // under data/ui/
     int tutorialStepOnOpen = kNoStep;  // the start tutorial advances when it stands here
     int tutorialStepOnClose = kNoStep;
-    // Its layout's "button_close" runs its close operation; the reward panel closes
-    // only through its claim button.
+    // Its layout's "button_close" runs its close operation; the reward and welcome
+    // panels close only through their own buttons (claim, take).
     bool closeButton = true;
 
     bool fullScreen() const { return kind == Kind::FullScreen; }

@@ -132,8 +132,12 @@ TEST_F(F_RestArea_0Test, PurchasesFollowTheDataBase) {
     EXPECT_FALSE(area.sprite_add->activeSelf());
 
     F_Worker& stray = WorkerAt(Vec3(0.0f), CurrentState::gotoRest);
+#ifdef TW_GUARDS_ABORT
+    EXPECT_DEATH(area.AddWorker(stray, 4), "index out of range");
+#else
     area.AddWorker(stray, 4);
     area.AddWorker(stray, -1);
+#endif
     for (const auto& queue : area.workersInLines_q) EXPECT_TRUE(queue.empty());
 }
 

@@ -7,6 +7,8 @@
 #include "platform/ui/UiButton.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "state/DataBase.h"
+#include "state/Save_Load.h"
+#include "ui/UI_Panel_Welcome.h"
 #include "ui/UI_Hud.h"
 
 namespace tw {
@@ -159,6 +161,27 @@ TEST_F(MainSceneInterfaceTest, TheRewardPanelClosesByItsClaimAlone) {
     EXPECT_EQ(windows().openedPanel_2_IDX, -1);
     EXPECT_FALSE(ui.Press("button_claim").ok) << "hidden with its reward paid";
     EXPECT_DOUBLE_EQ(db.money, before + 250.0);
+}
+
+// The income earned away is taken with the panel's own button; the back key closes
+// the panel and credits nothing.
+TEST_F(MainSceneInterfaceTest, TheWelcomePanelPaysOnlyThroughItsTakeButton) {
+    DataBase& db = *DataBase::Instance();
+    for (const bool take : {false, true}) {
+        Save_Load::Instance()->offlineIncome = 500.0;
+        UI_Panel_Welcome::Instance()->Open();
+        EXPECT_EQ(windows().openedPanelIDX, 19);
+        EXPECT_FALSE(Shown("panel_Welcome")["buttons"].contains("button_close"));
+        const double before = db.money;
+        if (take) {
+            EXPECT_TRUE(ui.Press("button_continue").ok);
+        } else {
+            ui.Back();
+        }
+        ui.Wait(0.6);
+        EXPECT_EQ(ui.ShownPanels(), "no panel");
+        EXPECT_DOUBLE_EQ(db.money, before + (take ? 500.0 : 0.0)) << (take ? "take" : "back");
+    }
 }
 
 // The statistics card's producer button closes the statistics panel and opens the

@@ -25,10 +25,23 @@ void Write(std::string_view level, std::string_view line) {
 
 void LogInfo(std::string_view line) { Write("info", line); }
 void LogWarning(std::string_view line) { Write("warning", line); }
+void LogError(std::string_view line) { Write("error", line); }
+
+namespace {
+
+bool FirstTime(std::string_view line) {
+    static std::set<std::string, std::less<>> seen;
+    return seen.insert(std::string(line)).second;
+}
+
+}  // namespace
 
 void LogOnce(std::string_view line) {
-    static std::set<std::string, std::less<>> seen;
-    if (seen.insert(std::string(line)).second) Write("warning", line);
+    if (FirstTime(line)) Write("warning", line);
+}
+
+void LogErrorOnce(std::string_view line) {
+    if (FirstTime(line)) Write("error", line);
 }
 
 void SetLogSink(LogSink sink) { Sink() = std::move(sink); }

@@ -21,7 +21,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        LogWarning(std::string("routine ended by an exception: ") + e.what());
+        LogError(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+        LogError("routine ended by an exception of no standard type");
     }
     std::terminate();
 }
