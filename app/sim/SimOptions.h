@@ -22,6 +22,9 @@ struct SimOptions {
     // The device clock moves with game time (and by away times) instead of
     // being the machine's: always for a game in memory, and for scripts.
     bool manualClock = false;
+    // Skip what only changes the picture (see SceneSettings::headless); off
+    // only to check that it changes nothing.
+    bool headless = true;
 };
 
 }  // namespace tw

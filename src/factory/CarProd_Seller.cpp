@@ -36,7 +36,7 @@ DataBase* CarProd_Seller::Db() {
 }
 
 void CarProd_Seller::Update() {
-    if (GameObject* blades = fan.Get()) {
+    if (GameObject* blades = fan.Get(); blades != nullptr && !scene().headless()) {
         Transform& t = blades->transform();
         t.SetLocalRotation(t.localRotation() *
                            glm::angleAxis(glm::radians(kFanStep), Vec3(0, 0, 1)));

@@ -104,6 +104,7 @@ Routine F_Transporter::SpawnWorkers(Vec3 pos, Ref<F_Car> car, int count, bool bo
         F_Worker& worker = CreateOrdinaryWorker(at);
         if (bonusWorker) {
             worker.bonusWorker = true;
+            ++bonusWorkers_;
         } else {
             worker.car = car;
             if (F_Car* c = car.Get()) c->workersInCar += 1;
@@ -126,6 +127,7 @@ Routine F_Transporter::SpawnWorkersFromGround(Vec3 pos, Ref<F_Car> /*car*/, int 
         F_Worker& worker = CreateOrdinaryWorker(pos);
         if (bonusWorker) {
             worker.bonusWorker = true;
+            ++bonusWorkers_;
         } else {
             worker.groundCarNr = entry;
         }

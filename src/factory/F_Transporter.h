@@ -58,6 +58,10 @@ public:
 
     void GetEmoji(const std::string& kind, const Transform& at);
 
+    // Bonus workers (not golden) sent in and not yet destroyed.
+    int BonusWorkersPresent() const { return bonusWorkers_; }
+    void NoteBonusWorkerGone() { --bonusWorkers_; }
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -73,6 +77,7 @@ private:
     std::vector<Ref<GameObject>>* EmojiPool(const std::string& kind);
 
     static F_Transporter* instance_;
+    int bonusWorkers_ = 0;
 };
 
 }  // namespace tw

@@ -167,6 +167,11 @@ void F_Worker::OnDisable() {
     ChangeWorkersSpeedEvent().Unsubscribe(this);
 }
 
+void F_Worker::OnDestroy() {
+    F_Transporter* transporter = F_Transporter::Instance();
+    if (bonusWorker && !golden && transporter != nullptr) transporter->NoteBonusWorkerGone();
+}
+
 // The tutorial's first-worker registration waits for the tutorial itself.
 void F_Worker::Start() {
     if (!dataBase) dataBase = DataBase::Instance();

@@ -89,6 +89,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     DataBase& Db();

@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "factory/F_Transporter.h"
-#include "factory/F_Worker.h"
 #include "parking/F_Car.h"
 
 namespace tw {
-
-int WorkerSupply::CountBonusWorkers() const {
-    int count = 0;
-    for (const GameObject* object : scene().FindWithTag("worker")) {
-        const F_Worker* worker = object->GetComponent<F_Worker>();
-        if (worker != nullptr && worker->bonusWorker && !worker->golden) ++count;
-    }
-    return count;
-}
 
 void WorkerSupply::Start() { StartRoutine(Keep()); }
 
@@ -23,7 +13,7 @@ Routine WorkerSupply::Keep() {
     while (true) {
         F_Transporter* transporter = F_Transporter::Instance();
         if (transporter != nullptr && transporter->parking_bonus_entry && !IsRunning(batch_)) {
-            const int missing = std::min(target - CountBonusWorkers(), kBatch);
+            const int missing = std::min(target - transporter->BonusWorkersPresent(), kBatch);
             if (missing > 0) {
                 const Vec3 entry = transporter->parking_bonus_entry->transform().Position();
                 batch_ = StartRoutine(transporter->SpawnWorkers(entry, nullptr, missing, true));

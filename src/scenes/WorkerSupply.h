@@ -14,9 +14,6 @@ public:
 
     int target = 0;
 
-    // Bonus workers present now (golden workers do not count).
-    int CountBonusWorkers() const;
-
     void Start() override;
 
 private:

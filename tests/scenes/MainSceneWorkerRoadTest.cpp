@@ -77,6 +77,7 @@ TEST_F(MainSceneWorkerRoadTest, EntranceFourPartsTwoRestsDepartureAndOutAtTheBon
     supply->target = 0;
     Ref<F_Worker> worker = *FirstWorker();
     EXPECT_TRUE(worker->bonusWorker);
+    EXPECT_EQ(F_Transporter::Instance()->BonusWorkersPresent(), 1);
 
     std::vector<S> road;
     std::vector<int> partsAtRest;
@@ -93,6 +94,7 @@ TEST_F(MainSceneWorkerRoadTest, EntranceFourPartsTwoRestsDepartureAndOutAtTheBon
         },
         900.0f);
     ASSERT_TRUE(gone) << "the worker is still inside, last state " << int(road.back());
+    EXPECT_EQ(F_Transporter::Instance()->BonusWorkersPresent(), 0);  // what the supply counts
 
     road.erase(std::remove(road.begin(), road.end(), S::start), road.end());
     // As seen from frame to frame: `entered` after a booth or a rest, `waiting`

@@ -59,6 +59,7 @@ void ParticleEffect::Emit(float dt) {
 }
 
 void ParticleEffect::Spawn(int count) {
+    if (scene().headless()) return;
     const Vec3 origin = transform().Position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;

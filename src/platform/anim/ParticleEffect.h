@@ -5,6 +5,7 @@
 // The client draws Particles(). Each effect draws from its own generator,
 // seeded from the scene's when the effect wakes, so a seeded scene replays
 // the same particles and effects take nothing from the game's own sequence.
+// In a headless scene an effect keeps its cycle but shows no particles.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -8,7 +8,10 @@ void NavSurface::Configure(const NavSettings& settings) {
     walkableAreas_.clear();
 }
 
-void NavSurface::Bake() { grid_.Build(settings_, obstacles_, walkableAreas_); }
+void NavSurface::Bake() {
+    grid_.Build(settings_, obstacles_, walkableAreas_);
+    routes_.clear();
+}
 
 bool NavSurface::IsWalkable(Vec3 point) const {
     return grid_.Empty() || grid_.IsWalkable(grid_.CellAt(Vec2(point.x, point.z)));
@@ -38,7 +41,7 @@ bool NavSurface::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& path) {
     }
     path.push_back(Ground(start));
     if (!grid_.LineOfSight(start, goal)) {
-        search_.Run(grid_, startCell, goalCell, route_);
+        FindRoute(startCell, goalCell);
         PullStraight(start, goal, path);
         path.push_back(Ground(goal));
         Tighten(path);
@@ -46,6 +49,18 @@ bool NavSurface::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& path) {
         path.push_back(Ground(goal));
     }
     return reachable;
+}
+
+void NavSurface::FindRoute(int startCell, int goalCell) {
+    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(startCell)} << 32 |
+                              static_cast<std::uint32_t>(goalCell);
+    if (const auto kept = routes_.find(key); kept != routes_.end()) {
+        route_ = kept->second;
+        return;
+    }
+    search_.Run(grid_, startCell, goalCell, route_);
+    if (routes_.size() >= kKeptRoutes) routes_.clear();
+    routes_.emplace(key, route_);
 }
 
 // Only the cells where the route turns are candidates: between two of them it

@@ -19,6 +19,11 @@
 // false and the path leads to the reachable cell nearest the goal, so an agent
 // walks as close as it can instead of freezing.
 // Same description and queries, same paths: nothing depends on memory order.
+// Workers walk between a few fixed places: the cell route between two cells
+// is searched once per Bake and kept (a search gives the same route for the
+// same cells), so a repeated walk only pulls its route straight again.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -50,14 +55,18 @@ private:
     Vec2 Slide(Vec2 corner, Vec2 along, Vec2 seen) const;
     void Tighten(std::vector<Vec3>& path) const;
 
+    void FindRoute(int startCell, int goalCell);
+
     static constexpr int kSlideSteps = 10;
+    static constexpr std::size_t kKeptRoutes = 4096;  // then they are all forgotten
 
     NavSettings settings_;
     std::vector<NavBox> obstacles_;
     std::vector<NavBox> walkableAreas_;
     NavGrid grid_;
     NavGridSearch search_;
-    std::vector<int> route_;  // scratch: cells of the last search
+    std::vector<int> route_;  // cells of the route being pulled straight
+    std::unordered_map<std::uint64_t, std::vector<int>> routes_;  // looked up, never walked
 };
 
 }  // namespace tw

@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled && awoken_ && !live_ && owner_->activeInHierarchy()) {
         live_ = true;
+        scene().NoteLive(*this);
         OnEnable();
     } else if (!enabled && live_) {
         live_ = false;
@@ -64,7 +65,9 @@ void Component::StopAllRoutines() {
     for (RoutineHandle h : running) scene().routines().Stop(h);
 }
 
-bool Component::IsRunning(RoutineHandle handle) const { return scene().routines().IsRunning(handle); }
+bool Component::IsRunning(RoutineHandle handle) const {
+    return scene().routines().IsRunning(handle);
+}
 
 RoutineHandle Component::Invoke(float seconds, std::function<void()> fn) {
     return StartRoutine(InvokeAfter(seconds, std::move(fn)));

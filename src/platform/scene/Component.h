@@ -69,7 +69,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool live_ = false;     // OnEnable ran and OnDisable has not
+    bool dormant_ = false;  // not started, and was not live when its turn to start came
     bool wantsUpdate_ = false;
     bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
     std::vector<RoutineHandle> routines_;

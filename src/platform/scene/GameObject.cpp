@@ -23,7 +23,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() { RefreshActivity(); }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder, bool wantsUpdate) {
+void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder,
+                        bool wantsUpdate) {
     Component& c = *component;
     c.owner_ = this;
     c.executionOrder_ = executionOrder;
@@ -35,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     c.Awake();
     if (c.enabled_ && !c.live_ && activeInHierarchy()) {
         c.live_ = true;
+        scene_->NoteLive(c);
         c.OnEnable();
     }
 }
@@ -51,6 +53,7 @@ void GameObject::RefreshActivity() {
             }
             if (c.enabled_ && !c.live_ && activeInHierarchy()) {
                 c.live_ = true;
+                scene_->NoteLive(c);
                 c.OnEnable();
             }
         } else if (c.live_) {

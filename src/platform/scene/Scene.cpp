@@ -133,23 +133,50 @@ void Scene::DeliverTaps() {
     }
 }
 
+// The first batch of a frame holds every component not yet started that is,
+// or has been since its last turn, live; a dormant one going live while that
+// batch runs joins it if its turn is still to come, else waits for the next
+// frame, as if it had been in the batch all along. Components added by a
+// Start form the next batch of the same frame.
 void Scene::RunStarts() {
-    std::vector<Component*> waiting;
+    pendingStarts_.insert(pendingStarts_.end(), woken_.begin(), woken_.end());
+    woken_.clear();
+    bool first = true;
     while (!pendingStarts_.empty()) {
         std::vector<Component*> batch = std::move(pendingStarts_);
         pendingStarts_.clear();
         std::stable_sort(batch.begin(), batch.end(), StartsBefore);
-        for (Component* c : batch) {
-            if (c->started_) continue;
-            if (!c->live_) {
-                waiting.push_back(c);
-                continue;
-            }
-            c->started_ = true;
-            c->Start();
-        }
+        RunStartBatch(batch, first);
+        first = false;
     }
-    pendingStarts_ = std::move(waiting);
+}
+
+void Scene::RunStartBatch(std::vector<Component*>& batch, bool first) {
+    if (first) firstBatch_ = &batch;
+    for (batchAt_ = 0; batchAt_ < batch.size(); ++batchAt_) {
+        Component* c = batch[batchAt_];
+        if (c->started_) continue;
+        if (!c->live_) {
+            c->dormant_ = true;
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    firstBatch_ = nullptr;
+}
+
+void Scene::NoteLive(Component& component) {
+    if (!component.dormant_) return;
+    component.dormant_ = false;
+    std::vector<Component*>* batch = firstBatch_;
+    if (batch == nullptr || !StartsBefore((*batch)[batchAt_], &component)) {
+        woken_.push_back(&component);
+        return;
+    }
+    const auto at = std::upper_bound(batch->begin() + static_cast<std::ptrdiff_t>(batchAt_) + 1,
+                                     batch->end(), &component, StartsBefore);
+    batch->insert(at, &component);
 }
 
 void Scene::RunUpdates() {
@@ -200,6 +227,7 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 void Scene::Release(GameObject& object) {
     for (const auto& c : object.components_) {
         std::erase(pendingStarts_, c.get());
+        std::erase(woken_, c.get());
         auto it = std::find(updates_.begin(), updates_.end(), c.get());
         if (it != updates_.end()) {
             *it = nullptr;

@@ -39,6 +39,9 @@ using Template = std::function<void(GameObject& root)>;
 struct SceneSettings {
     std::string name = "Scene";
     std::uint64_t seed = 1;
+    // Nobody draws this scene (the simulator): components skip work that only
+    // changes the picture and nothing the game reads. The client never sets it.
+    bool headless = false;
 };
 
 class Scene {
@@ -49,6 +52,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return settings_.name; }
+    bool headless() const { return settings_.headless; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds `build` under a new object and only then wakes its components
@@ -95,8 +99,9 @@ private:
     friend class Component;
 
     void Register(Component& component);
-    void QueueStart(Component& component);
+    void NoteLive(Component& component);
     void RunStarts();
+    void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
     void FlushDestroys();
     void DeliverTaps();
@@ -123,8 +128,13 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    std::vector<Component*> updates_;   // sorted by (order, creation); null = removed
+    std::vector<Component*> updates_;  // sorted by (order, creation); null = removed
+    // Start: components added since the last look, and dormant ones that went
+    // live since; dormant ones that stay inactive cost nothing per frame.
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> woken_;
+    std::vector<Component*>* firstBatch_ = nullptr;  // while it runs
+    std::size_t batchAt_ = 0;
     std::vector<ObjectId> destroyQueue_;
     ObjectId tapTarget_;  // what the pointer went down on
     std::uint64_t nextCreationIndex_ = 0;

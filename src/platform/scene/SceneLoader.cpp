@@ -47,7 +47,8 @@ void SceneLoader::BuildStep(Pending& pending) {
     // Exactly 0.9 once built: waiting loads are recognised by that value.
     pending.load->progress_ = pending.stepsDone == total
                                   ? SceneLoad::kBuiltProgress
-                                  : SceneLoad::kBuiltProgress * static_cast<float>(pending.stepsDone) /
+                                  : SceneLoad::kBuiltProgress *
+                                        static_cast<float>(pending.stepsDone) /
                                         static_cast<float>(total);
 }
 

@@ -95,3 +95,29 @@ TEST(ParticleEffectTest, LoopRepeatsItsBurstUntilStoppedAndHidingClears) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// Nobody draws a headless scene: its effects run their cycles and take their
+// seed from the scene as ever, so the game's own random numbers stay the same.
+TEST(ParticleEffectTest, AHeadlessSceneShowsNoParticlesAndDrawsTheSameNumbers) {
+    Scene drawn(SceneSettings{.seed = 4});
+    Scene headless(SceneSettings{.seed = 4, .headless = true});
+    std::vector<float> draws[2];
+    for (Scene* scene : {&drawn, &headless}) {
+        ParticleEffect& effect = AddSpray(*scene);
+        effect.duration = 0.25f;
+        effect.Play();
+        RunFrames(*scene, 10);
+        EXPECT_EQ(effect.Particles().empty(), scene->headless());
+        EXPECT_TRUE(effect.IsPlaying());
+        RunFrames(*scene, 10);
+        EXPECT_FALSE(effect.IsPlaying()) << "the cycle ends in both";
+        draws[scene->headless() ? 1 : 0].push_back(scene->random().Value());
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
+}  // namespace
+}  // namespace tw

@@ -270,6 +270,33 @@ TEST(NavSurface, SameDescriptionSamePaths) {
     }
 }
 
+// Walks between fixed places on both sides of a wall, from starts scattered
+// within a cell of them, reuse the routes found before: each path is the one
+// a surface that never searched gives, also after a rebake closes the way
+// round the wall's top end.
+TEST(NavSurface, KeptRoutesGiveTheSamePathsAsAFreshSurface) {
+    Described layout{{Box(0, 0, 0.5f, 6)}, {}};
+    NavSurface warm;
+    Build(warm, layout);
+    Random random(5);
+    const Vec3 places[] = {Vec3(-6, 0, -3), Vec3(6, 0, 3), Vec3(-6, 0, 5), Vec3(6, 0, -5)};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 from =
+                places[i % 4] + Vec3(random.Range(-0.1f, 0.1f), 0.0f, random.Range(-0.1f, 0.1f));
+            const Vec3 to = places[(i + 1 + 2 * (i / 4 % 2)) % 4];
+            NavSurface cold;
+            Build(cold, layout);
+            std::vector<Vec3> kept, fresh;
+            EXPECT_EQ(warm.FindPath(from, to, kept), cold.FindPath(from, to, fresh));
+            EXPECT_EQ(kept, fresh) << "round " << round << ", walk " << i;
+        }
+        layout.obstacles.push_back(Box(0, 8, 0.5f, 2.2f));
+        warm.AddObstacle(layout.obstacles.back());
+        warm.Bake();
+    }
+}
+
 TEST(NavSurface, RebakeSeesNewObstacles) {
     NavSurface surface;
     Build(surface, {});

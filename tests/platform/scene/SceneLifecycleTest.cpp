@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Ref.h"
@@ -123,6 +124,79 @@ TEST_F(LifecycleTest, TransformWorldPositionFollowsParentRotationAndScale) {
 
     child.transform().SetParent(nullptr, true);
     EXPECT_NEAR(child.transform().localPosition().x, 12.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Notes its Start and, in its own Start or Update, wakes an object.
+class Waker : public Component {
+public:
+    Waker(std::vector<std::string>& journal, std::string label, GameObject* wakes, bool inStart)
+        : journal_(journal), label_(std::move(label)), wakes_(wakes), inStart_(inStart) {}
+    void Start() override {
+        journal_.push_back(label_ + ".Start");
+        if (inStart_ && wakes_ != nullptr) wakes_->SetActive(true);
+    }
+    void Update() override {
+        if (!inStart_ && wakes_ != nullptr) std::exchange(wakes_, nullptr)->SetActive(true);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+    GameObject* wakes_;
+    bool inStart_;
+};
+
+class EarlyWaker : public Waker {
+public:
+    static constexpr int ExecutionOrder = -10;
+    using Waker::Waker;
+};
+
+class LateWaker : public Waker {
+public:
+    static constexpr int ExecutionOrder = 10;
+    using Waker::Waker;
+};
+
+// A component whose object slept through earlier frames starts in the frame
+// it is woken when its turn (order, then creation) is still to come, and in
+// the next frame otherwise.
+TEST_F(LifecycleTest, ASleeperWokenWhileOthersStartTakesItsTurn) {
+    struct Case {
+        const char* what;
+        int waker;  // -1 an early Start, 1 a late Start, 0 an Update
+        std::vector<std::string> frame1;
+        std::vector<std::string> frame2;
+    };
+    const Case cases[] = {
+        {"woken by an earlier Start", -1, {"waker.Start", "sleeper.Start"}, {}},
+        {"woken by a later Start", 1, {"waker.Start"}, {"sleeper.Start"}},
+        {"woken by an Update", 0, {"waker.Start"}, {"sleeper.Start"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        Scene local;
+        GameObject& sleeper = local.CreateObject("sleeper");
+        sleeper.SetActive(false);
+        sleeper.AddComponent<Waker>(seen, "sleeper", nullptr, true);
+        local.Step(1.0f / 60);
+        local.Step(1.0f / 60);  // slept through two frames
+        GameObject& o = local.CreateObject("waker");
+        if (c.waker < 0) o.AddComponent<EarlyWaker>(seen, "waker", &sleeper, true);
+        if (c.waker > 0) o.AddComponent<LateWaker>(seen, "waker", &sleeper, true);
+        if (c.waker == 0) o.AddComponent<Waker>(seen, "waker", &sleeper, false);
+        local.Step(1.0f / 60);
+        EXPECT_EQ(seen, c.frame1) << c.what;
+        seen.clear();
+        local.Step(1.0f / 60);
+        EXPECT_EQ(seen, c.frame2) << c.what;
+    }
 }
 
 }  // namespace
