@@ -9,6 +9,7 @@
 #include "boosts/UI_Hud_ADButtons.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
+#include "boosts/UI_Panel_x2AD.h"
 #include "factory/F_Transporter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
@@ -17,6 +18,7 @@
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
 #include "ui/UI_Panel_Welcome.h"
+#include "ui/UI_Windows.h"
 
 namespace tw {
 
@@ -33,6 +35,7 @@ struct Ads_Controller::Express {
     Delegate* started;
     int hudButton;
     int slot;
+    void (UI_Windows::*closePanel)();
 };
 
 namespace {
@@ -81,7 +84,8 @@ const Ads_Controller::Express& Ads_Controller::ExpressOf(const std::string& kind
     static const std::array<Express, 3> table{{
         {"express_producers", &Ads_Controller::timer_producer_speed,
          &Ads_Controller::multiplier_producer_speed, UI_Panel_Store::kProduction,
-         &ad_producers_event, UI_Hud_ADButtons::kProducers, 0},
+         &ad_producers_event, UI_Hud_ADButtons::kProducers, 0,
+         &UI_Windows::Panel_ExpressProducer_Close},
         {"express_entrance", &Ads_Controller::timer_entrance_speed,
          &Ads_Controller::multiplier_entrance_speed, UI_Panel_Store::kEntry_1, &ad_entrances_event,
          UI_Hud_ADButtons::kEntrances, 1},
@@ -91,7 +95,7 @@ const Ads_Controller::Express& Ads_Controller::ExpressOf(const std::string& kind
     }};
     for (const Express& express : table)
         if (kind == express.kind) return express;
-    static const Express none{"", nullptr, nullptr, -1, nullptr, -1, -1};
+    static const Express none{"", nullptr, nullptr, -1, nullptr, -1, -1, nullptr};
     return none;
 }
 
@@ -219,13 +223,25 @@ bool Ads_Controller::GrantLadder(const std::string& kind) {
     revX2Lvl = row.step;
     if (row.gems > 0) {
         if (DataBase* db = DataBase::Instance()) db->AddGems(row.gems);
+        RefreshLadderPanel(true);
         return true;
     }
     AddRevenueTime(row.hours * 3600);
     if (!RevenueBoostRunning()) StartRevenueBoost();
     if (row.step == 1 && !LadderResetRunning()) StartLadderReset();
     ad_x2_event.Invoke();
+    RefreshLadderPanel(true);
     return true;
+}
+
+void Ads_Controller::RefreshLadderPanel(bool slots) {
+    UI_Panel_x2AD* panel = UI_Panel_x2AD::Instance();
+    if (panel == nullptr || !panel->open) return;
+    if (slots) {
+        panel->SetPanel();
+    } else {
+        panel->ShowTimes();
+    }
 }
 
 void Ads_Controller::AddRevenueTime(int seconds) {
@@ -241,6 +257,7 @@ Routine Ads_Controller::RevenueBoost() {
     ad_x2_event.Invoke();
     while (timer_rev_x2_ad > 0) {
         --timer_rev_x2_ad;
+        RefreshLadderPanel(false);
         co_await Wait(1.0f);
     }
     multiplier_rev_x2_ad = 1;
@@ -250,10 +267,12 @@ Routine Ads_Controller::RevenueBoost() {
 Routine Ads_Controller::LadderReset() {
     while (timer_rev_x2_reset > 0) {
         --timer_rev_x2_reset;
+        RefreshLadderPanel(false);
         co_await Wait(1.0f);
     }
     revX2Lvl = 0;
     timer_rev_x2_reset = kLadderResetSeconds;
+    RefreshLadderPanel(true);
 }
 
 void Ads_Controller::Reward_extraWorkers(int count) {
@@ -262,7 +281,8 @@ void Ads_Controller::Reward_extraWorkers(int count) {
         const Vec3 entry = transporter->parking_bonus_entry->transform().Position();
         StartRoutine(transporter->SpawnWorkers(entry, nullptr, count, true));
     }
-    DeactivateHudButton(UI_Hud_ADButtons::kWorkers);
+    Close_ExtraWorkers();
+    UI_Windows::closeAnyAdBonusWindow.Invoke();
 }
 
 void Ads_Controller::StartExpress(const Express& express) {
@@ -271,8 +291,9 @@ void Ads_Controller::StartExpress(const Express& express) {
     RoutineHandle& running = express_[express.slot];
     StopRoutine(running);
     running = StartRoutine(ExpressCountdown(express.timer, express.multiplier));
-    DeactivateHudButton(express.hudButton);
+    CloseOffer(express.closePanel, express.hudButton);
     express.started->Invoke();
+    UI_Windows::closeAnyAdBonusWindow.Invoke();
 }
 
 void Ads_Controller::Reward_expressProducers() { StartExpress(ExpressOf("express_producers")); }
@@ -292,14 +313,36 @@ void Ads_Controller::DeactivateHudButton(int button) {
     if (UI_Hud_ADButtons* buttons = UI_Hud_ADButtons::Instance()) buttons->Deactivate(button);
 }
 
-void Ads_Controller::Close_ExtraWorkers() { DeactivateHudButton(UI_Hud_ADButtons::kWorkers); }
-void Ads_Controller::Close_ExpressProducer() { DeactivateHudButton(UI_Hud_ADButtons::kProducers); }
-void Ads_Controller::Close_ExpressEntrance() { DeactivateHudButton(UI_Hud_ADButtons::kEntrances); }
+void Ads_Controller::CloseOffer(void (UI_Windows::*closePanel)(), int hudButton) {
+    if (UI_Windows* windows = UI_Windows::Instance()) (windows->*closePanel)();
+    DeactivateHudButton(hudButton);
+}
+
+void Ads_Controller::Close_ExtraWorkers() {
+    CloseOffer(&UI_Windows::Panel_ExtraWorkers_Close, UI_Hud_ADButtons::kWorkers);
+}
+void Ads_Controller::Close_ExpressProducer() {
+    CloseOffer(&UI_Windows::Panel_ExpressProducer_Close, UI_Hud_ADButtons::kProducers);
+}
+void Ads_Controller::Close_ExpressEntrance() {
+    CloseOffer(&UI_Windows::Panel_ExpressEntrance_Close, UI_Hud_ADButtons::kEntrances);
+}
 void Ads_Controller::Close_ExpressDeparture() {
-    DeactivateHudButton(UI_Hud_ADButtons::kDepartures);
+    CloseOffer(&UI_Windows::Panel_ExpressDeparture_Close, UI_Hud_ADButtons::kDepartures);
+}
+
+void Ads_Controller::Close(const std::string& kind) {
+    if (kind == "extra_workers") {
+        Close_ExtraWorkers();
+    } else if (kind == "investor") {
+        Close_Investor();
+    } else if (const Express& express = ExpressOf(kind); express.closePanel != nullptr) {
+        CloseOffer(express.closePanel, express.hudButton);
+    }
 }
 
 void Ads_Controller::Close_Investor() {
+    if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Investor_Close();
     timer_investor_ad = kInvestorRepeat;
     StartInvestorTimer();
 }

@@ -27,6 +27,7 @@ class RewardedAdAdapter;
 class UI_Hud_ADButtons;
 class UI_Panel_Reward;
 class UI_Panel_Store;
+class UI_Windows;
 
 class Ads_Controller : public Component {
 public:
@@ -101,6 +102,8 @@ public:
     void Close_ExpressEntrance();
     void Close_ExpressDeparture();
     void Close_Investor();
+    // The decline of the offer panel of `kind`.
+    void Close(const std::string& kind);
     void StartInvestorTimer();
     void InvokeInvestorTimerFirstTime();
 
@@ -129,6 +132,9 @@ private:
     void StartExpress(const Express& express);
     void LoadTimers(int storedBoost, int storedReset, int storedLevel);
     void DeactivateHudButton(int button);
+    void CloseOffer(void (UI_Windows::*closePanel)(), int hudButton);
+    // The ladder panel, when it shows: its slots (`slots`) or only its times.
+    void RefreshLadderPanel(bool slots);
 
     Routine RewardCheck();
     Routine RevenueBoost();

@@ -1,9 +1,9 @@
 #pragma once
-// The panel of the express-departures video offer; for now its title and close button.
-#include "ui/UI_Panel.h"
+// The offer of instant exit for a while, for a video or gems.
+#include "boosts/UI_ExpressOffer.h"
 
 namespace tw {
 
-class UI_Panel_ExpressDeparture : public UI_Panel<UI_Panel_ExpressDeparture> {};
+class UI_Panel_ExpressDeparture : public UI_ExpressOffer<UI_Panel_ExpressDeparture> {};
 
 }  // namespace tw

@@ -2,6 +2,9 @@
 
 #include "boosts/Ads_Controller.h"
 #include "boosts/UI_Panel_Store.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
@@ -55,6 +58,13 @@ int PackOf(const std::string& kind) {
     if (kind.size() != prefix.size() + 1 || kind.compare(0, prefix.size(), prefix) != 0) return -1;
     const int k = kind.back() - '0';
     return k >= 0 && k < UI_Panel_Store::kPacks ? k : -1;
+}
+
+template <class T>
+const T& Entry(const std::vector<T>& list, int index, const T& otherwise) {
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : otherwise;
 }
 
 }  // namespace
@@ -129,6 +139,15 @@ void UI_Panel_Reward::SetPanel() {
         Show(5, "money", Money(reward.value), 2, 2 + pack);
     }
     blockClaimButton = false;
+    Draw();
+}
+
+void UI_Panel_Reward::Draw() {
+    static const std::string none;
+    if (UiImage* image = image_icon.Get()) image->picture = Entry(sprites_icons, iconIndex, none);
+    if (UiLabel* glyph = text_icon.Get()) glyph->text = Entry(glyphs_icons, iconIndex, none);
+    if (LocalizedLabel* description = text_description.Get()) description->Bind(descriptionKey);
+    if (UiLabel* value = text_value.Get()) value->text = valueText;
 }
 
 bool UI_Panel_Reward::Claim() {

@@ -16,6 +16,10 @@
 namespace tw {
 
 class Ads_Controller;
+class LocalizedLabel;
+class UiButton;
+class UiImage;
+class UiLabel;
 class UI_Panel_Store;
 
 class UI_Panel_Reward : public Component {
@@ -42,6 +46,15 @@ public:
     std::string valueText;
     bool open = false;
 
+    // The panel's contents (absent without an interface).
+    std::vector<std::string> sprites_icons;  // picture id per icon index
+    std::vector<std::string> glyphs_icons;   // the short text drawn on the picture
+    Ref<UiImage> image_icon;
+    Ref<UiLabel> text_icon;
+    Ref<LocalizedLabel> text_description;
+    Ref<UiLabel> text_value;
+    Ref<UiButton> button_claim;
+
     // Queues a kind with `currentValue` (or the amount the kind itself fixes).
     void AddReward(const std::string& _reward);
     void AddReward(const std::string& _reward, double value);
@@ -63,6 +76,7 @@ public:
 
 private:
     void Show(int icon, const char* key, std::string value, int route, int other = 0);
+    void Draw();
     bool GrantHere(const Reward& reward);
 
     inline static UI_Panel_Reward* instance_ = nullptr;

@@ -5,11 +5,18 @@
 #include "boosts/UI_Panel_Reward.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
+#include "factory/FloorBoosts.h"
 #include "platform/core/Guard.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
+#include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
 
 namespace tw {
@@ -108,6 +115,8 @@ bool UI_Panel_Store::Buy(int upgrade) {
     ++LevelField(upgrade);
     ApplyEffect(upgrade);
     db.RemoveGems(price);
+    CheckButtons();
+    UpdateBoostersTexts();
     if (Delegate* notification = Row(upgrade).notification) notification->Invoke();
     if (Analytics* analytics = Services::Get().analytics)
         analytics->DesignEvent(Numbered("Elite Upgrade ", upgrade, 2));
@@ -171,13 +180,96 @@ bool UI_Panel_Store::BuyMoneyPack(int _packNr) {
                       values_moneyPacks[static_cast<std::size_t>(_packNr)]);
     db->RemoveGems(price);
     reward->Open();
+    DrawPacks();
     return true;
 }
 
+// Every gem change: the buy buttons follow the balance too.
 void UI_Panel_Store::CheckIfEnoughCoins() {
+    CheckButtons();
     const bool affordable = CanBuy(kWorker_0) || CanBuy(kWorker_1);
     exclamationShown = affordable;
     exclamationPulse = affordable && !disableExclamationMark;
+}
+
+std::string UI_Panel_Store::PackDurationText(int pack) {
+    static constexpr std::array<std::pair<int, const char*>, kPacks> kDurations{
+        {{1, "hour"}, {5, "hours"}, {24, "hours"}, {3, "days"}, {7, "days"}}};
+    if (pack < 0 || pack >= kPacks) return {};
+    const auto& [count, unit] = kDurations[static_cast<std::size_t>(pack)];
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += TranslatedText(unit);
+    return text;
+}
+
+void UI_Panel_Store::SetPanel() {
+    if (DataBase* db = DataBase::Instance()) db->AddGems(0.0);  // the HUD's gem label
+    ShowTab(activeCard);
+}
+
+void UI_Panel_Store::Button_Card_Packs() {
+    activeCard = 0;
+    SetPanel();
+}
+
+void UI_Panel_Store::Button_Card_EliteUpgrades() {
+    activeCard = 1;
+    SetPanel();
+}
+
+void UI_Panel_Store::ShowTab(int card) {
+    const bool elite = card == 1;
+    if (UiButton* tab = button_card_eliteUpgrades.Get()) tab->interactable = !elite;
+    if (UiButton* tab = button_card_packs.Get()) tab->interactable = elite;
+    if (UiImage* image = img_card_eliteUpgrades.Get())
+        image->color = elite ? color_card_active : color_card_inactive;
+    if (UiImage* image = img_card_packs.Get())
+        image->color = elite ? color_card_inactive : color_card_active;
+    if (GameObject* page = panel_packs.Get()) page->SetActive(!elite);
+    if (GameObject* page = panel_eliteUpgrades.Get()) page->SetActive(elite);
+    if (elite) {
+        if (UiRect* scroll = scroll_content_1.Get()) scroll->SetAnchoredPosition({0.0f, 0.0f});
+        CheckButtons();
+        UpdateBoostersTexts();
+    } else {
+        DrawPacks();
+    }
+}
+
+void UI_Panel_Store::DrawPacks() {
+    CalculateMoneyPackValues();
+    for (int k = 0; k < kPacks; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (UiLabel* hours = texts_moneypack_hours[at].Get()) hours->text = PackDurationText(k);
+        if (UiLabel* value = texts_moneypack_values[at].Get())
+            value->text =
+                IntegerSystem::Double_ShortFormat(values_moneyPacks[at], "", false, false);
+        if (UiLabel* price = texts_price_moneyPacks[at].Get())
+            price->text = Numbered("<sprite=1> ", prices_moneyPacks[at]);
+    }
+    CheckButtons();
+}
+
+void UI_Panel_Store::CheckButtons() {
+    for (int u = 0; u < kUpgrades; ++u) {
+        if (UiButton* buy = buttons_buyBooster[static_cast<std::size_t>(u)].Get())
+            buy->interactable = CanBuy(u);
+    }
+    const DataBase* db = DataBase::Instance();
+    for (int k = 0; k < kPacks; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (UiButton* buy = buttons_moneyPack[at].Get())
+            buy->interactable = db != nullptr && db->gems >= prices_moneyPacks[at];
+    }
+}
+
+void UI_Panel_Store::UpdateBoostersTexts() {
+    for (int u = 0; u < kUpgrades; ++u) {
+        const std::size_t at = static_cast<std::size_t>(u);
+        if (UiLabel* price = texts_price_booster[at].Get()) price->text = PriceText(u);
+        if (UiLabel* percent = texts_percent_booster[at].Get()) percent->text = EffectText(u);
+    }
 }
 
 void UI_Panel_Store::ClosePanel() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Delegate.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -19,6 +20,10 @@ namespace tw {
 
 class D_Con;
 class DataBase;
+class UiButton;
+class UiImage;
+class UiLabel;
+class UiRect;
 
 class UI_Panel_Store : public Component {
 public:
@@ -71,6 +76,24 @@ public:
     std::array<double, kPacks> values_moneyPacks{};
     std::array<int, kPacks> prices_moneyPacks{20, 80, 300, 800, 1700};  // a setting
 
+    // The panel's contents (absent without an interface).
+    Ref<GameObject> panel_packs;
+    Ref<GameObject> panel_eliteUpgrades;
+    Ref<UiButton> button_card_packs;
+    Ref<UiButton> button_card_eliteUpgrades;
+    Ref<UiImage> img_card_packs;
+    Ref<UiImage> img_card_eliteUpgrades;
+    Ref<UiRect> scroll_content_1;
+    Vec4 color_card_active{0.23f, 0.48f, 0.84f, 1.0f};
+    Vec4 color_card_inactive{0.17f, 0.25f, 0.41f, 1.0f};
+    std::array<Ref<UiButton>, kUpgrades> buttons_buyBooster;  // button_buyBoosterWorker_0 ...
+    std::array<Ref<UiLabel>, kUpgrades> texts_price_booster;
+    std::array<Ref<UiLabel>, kUpgrades> texts_percent_booster;
+    std::array<Ref<UiLabel>, kPacks> texts_moneypack_values;
+    std::array<Ref<UiLabel>, kPacks> texts_moneypack_hours;
+    std::array<Ref<UiLabel>, kPacks> texts_price_moneyPacks;
+    std::array<Ref<UiButton>, kPacks> buttons_moneyPack;
+
     int Level(int upgrade) const;
     static int MaxLevel(int upgrade);
     int Price(int upgrade) const;  // gems for the next level
@@ -89,7 +112,14 @@ public:
     bool BuyMoneyPack(int _packNr);
 
     void CheckIfEnoughCoins();
+    void SetPanel();
     void ClosePanel();
+    void Button_Card_Packs();
+    void Button_Card_EliteUpgrades();
+    void CheckButtons();
+    void UpdateBoostersTexts();
+    // "1 hour", "5 hours", "24 hours", "3 days", "7 days".
+    static std::string PackDurationText(int pack);
 
     void Save();
     void Save_New();
@@ -106,6 +136,8 @@ private:
     int& LevelField(int upgrade);
     void ApplyEffect(int upgrade);
     void KeepWorkerChanceOfLevels();
+    void ShowTab(int card);
+    void DrawPacks();
     Routine MarkHold();
 
     inline static UI_Panel_Store* instance_ = nullptr;

@@ -1,7 +1,7 @@
 #include "scenes/InterfaceBuilder.h"
 
 #include "platform/scene/Scene.h"
-#include "platform/ui/UiButton.h"
+#include "scenes/BoostPanelsWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
@@ -34,17 +34,6 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
     throw std::logic_error("no panel row " + std::string(field));
 }
 
-// Panels that leave only through their own button: the reward panel when its
-// last reward is claimed, the welcome panel when its income is taken.
-template <class P>
-void InterfaceBuilder::LeftBy(std::string_view field, const std::string& button,
-                              bool (P::*action)()) const {
-    PanelBuilder panel = Panel(field);
-    P& component = panel.Build<P>();
-    panel.ui().Component<UiButton>(button).onPress.Subscribe(
-        &component, [&component, action] { (component.*action)(); });
-}
-
 // A panel with content replaces its line with a call to its own wiring, which
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
@@ -56,17 +45,14 @@ void InterfaceBuilder::BuildPanels() {
     WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");
-    Bare<UI_Panel_x2AD>("x2AD");
-    Bare<UI_Panel_Investor>("Investor");
-    Bare<UI_Panel_ExtraWorkers>("ExtraWorkers");
-    Bare<UI_Panel_ExpressProducer>("Expressproducer");
-    Bare<UI_Panel_ExpressEntrance>("ExpressEntrance");
-    Bare<UI_Panel_ExpressDeparture>("ExpressDeparture");
+    BoostPanelsWiring::Ladder(Panel("x2AD"));
+    BoostPanelsWiring::Investor(Panel("Investor"));
+    BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
     Bare<UI_Panel_Booster>("Booster");
-    Bare<UI_Panel_Store>("Store");
-    LeftBy("Reward", "button_claim", &UI_Panel_Reward::Claim);
+    BoostPanelsWiring::Store(Panel("Store"));
+    BoostPanelsWiring::Reward(Panel("Reward"));
     Bare<UI_Panel_Prestige>("Prestige");
-    LeftBy("Welcome", "button_continue", &UI_Panel_Welcome::Continue);
+    BoostPanelsWiring::Welcome(Panel("Welcome"));
     Bare<UI_Panel_GoldWorkers>("goldWorkers");
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");

@@ -31,8 +31,6 @@ public:
 
 private:
     void BuildPanels();
-    template <class P>
-    void LeftBy(std::string_view field, const std::string& button, bool (P::*action)()) const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {

@@ -19,6 +19,7 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
+#include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
@@ -44,7 +45,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         TouchCamera::LoadSettings(dataFolder + "/scene/camera.json"),
         InterfaceLayouts::Load(dataFolder),
         std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
-        BoostSettings::Load(dataFolder + "/boosts.json"));
+        BoostSettings::Load(dataFolder + "/boosts.json"),
+        UiLayoutReader::Load(dataFolder + "/ui/video.json"));
 }
 
 // What one build hands from a step to the next.
@@ -96,7 +98,10 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             BuildCamera(scene, *done->map);
             BuildMusic(scene);
         },
-        [this](Scene& scene) { InterfaceBuilder(scene, interface_).Build(); },
+        [this](Scene& scene) {
+            InterfaceBuilder(scene, interface_).Build();
+            BoostsBuilder::Configure(scene, boosts_, videoScreen_);
+        },
     };
 }
 

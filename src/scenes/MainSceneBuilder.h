@@ -21,6 +21,7 @@
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/UiLayout.h"
 #include "state/EconomyTables.h"
 
 namespace tw {
@@ -33,7 +34,8 @@ class MainSceneBuilder {
 public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
                      ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface,
-                     std::shared_ptr<const CarModels> carModels, BoostSettings boosts)
+                     std::shared_ptr<const CarModels> carModels, BoostSettings boosts,
+                     UiLayout videoScreen)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
@@ -41,10 +43,12 @@ public:
           camera_(camera),
           interface_(std::move(interface)),
           carModels_(std::move(carModels)),
-          boosts_(std::move(boosts)) {}
+          boosts_(std::move(boosts)),
+          videoScreen_(std::move(videoScreen)) {}
     // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
-    // the interface layouts of data/ui/, data/car_models.json and data/boosts.json
-    // under the data folder: every fault of a data file shows before the game starts.
+    // the interface layouts of data/ui/ (with video.json), data/car_models.json and
+    // data/boosts.json under the data folder: every fault of a data file shows before the game
+    // starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -69,6 +73,7 @@ private:
     InterfaceLayouts interface_;
     std::shared_ptr<const CarModels> carModels_;
     BoostSettings boosts_;
+    UiLayout videoScreen_;
 };
 
 }  // namespace tw

@@ -5,7 +5,13 @@
 
 #include "boosts/Ads_Controller.h"
 #include "boosts/UI_Panel_Reward.h"
+#include "boosts/UI_VideoButton.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiSlider.h"
 #include "state/DataBase.h"
+#include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
 #include "ui/UI_Windows.h"
 
@@ -38,6 +44,25 @@ void UI_Panel_Welcome::Open() {
 void UI_Panel_Welcome::Close() {
     open = false;
     if (UI_Windows* windows = UI_Windows::Instance()) windows->Panel_Welcome_Close();
+}
+
+void UI_Panel_Welcome::SetPanel() {
+    const Save_Load* save = Save_Load::Instance();
+    const int away = save != nullptr ? save->secondsDifference : 0;
+    if (UI_VideoButton* check = videoCheck.Get()) check->StartCheck("offline_income_x2");
+    if (UiLabel* income = text_income.Get())
+        income->text = IntegerSystem::Double_LargeFormat(
+            save != nullptr ? save->offlineIncome : 0.0, "money", true);
+    if (UiButton* triple = button_x3Income.Get()) triple->interactable = TripleAffordable();
+    params_->Set("timerFormatted", TimerFormatted(away));
+    if (LocalizedLabel* time = text_time.Get()) time->Bind("ui_welcome_time_10h_0", params_);
+    if (UiSlider* slider = slider_time.Get())
+        slider->SetValue(static_cast<float>(SliderHours(away)));
+}
+
+void UI_Panel_Welcome::ClosePanel() {
+    open = false;
+    if (UI_VideoButton* check = videoCheck.Get()) check->StopCheck();
 }
 
 bool UI_Panel_Welcome::Claim() {

@@ -4,11 +4,20 @@
 // The amount is paid once, whichever way it is claimed; a claim button
 // pressed again within a second is ignored, and the plain take waits while a
 // doubled or tripled amount sits in the reward panel.
+#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/services/LocalizationParams.h"
 
 namespace tw {
+
+class LocalizedLabel;
+class UI_VideoButton;
+class UiButton;
+class UiLabel;
+class UiSlider;
 
 class UI_Panel_Welcome : public Component {
 public:
@@ -17,6 +26,13 @@ public:
 
     static UI_Panel_Welcome* Instance() { return instance_; }
 
+    Ref<UiLabel> text_income;
+    Ref<LocalizedLabel> text_time;  // "ui_welcome_time_10h_0" with "timerFormatted"
+    Ref<UiButton> button_continue;
+    Ref<UiButton> button_x2Income;
+    Ref<UiButton> button_x3Income;
+    Ref<UiSlider> slider_time;
+    Ref<UI_VideoButton> videoCheck;  // the double button's loading dots and video icon
     bool claimed = false;
     bool open = false;
 
@@ -29,7 +45,9 @@ public:
     // Shown and hidden through the window manager.
     void Open();
     void Close();
-    void ClosePanel() { open = false; }
+    // The window manager's fill and tidy-up.
+    void SetPanel();
+    void ClosePanel();
     bool Continue();
     bool GetX2Income();
     bool GetX3Income();
@@ -40,6 +58,8 @@ public:
 private:
     bool Claim();
     bool RaisedQueued() const;
+
+    std::shared_ptr<LocalizationParams> params_ = std::make_shared<LocalizationParams>();
 
     inline static UI_Panel_Welcome* instance_ = nullptr;
 };

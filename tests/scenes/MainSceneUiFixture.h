@@ -8,6 +8,7 @@
 
 #include "MainSceneFixture.h"
 #include "platform/services/Localization.h"
+#include "platform/services/RecordingRewardedVideo.h"
 #include "platform/ui/UiRect.h"
 #include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
@@ -18,6 +19,7 @@ class MainSceneUiFixture : public MainSceneFixture {
 protected:
     MainSceneUiFixture() {
         Services::Get().localization = &localization;
+        Services::Get().rewardedVideo = &video;
         Build();
         ui.Wait(1.1);
     }
@@ -39,6 +41,7 @@ protected:
     }
 
     Localization localization;
+    RecordingRewardedVideo video;  // loads at once, every video watched to its end
     UiCommands ui{scene, kFrame};
 };
 

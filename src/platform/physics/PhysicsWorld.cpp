@@ -45,13 +45,17 @@ bool SameBits(const T& a, const T& b) {
 }
 
 // Least-significant-digit radix sort, a byte at a time; bytes on which every
-// key agrees (most of them: slots are small numbers) cost one counting pass.
+// key agrees (most of them: slots are small numbers) are found in one pass
+// over the keys and skipped.
 void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    if (keys.empty()) return;
+    std::uint64_t differ = 0;
+    for (std::uint64_t k : keys) differ |= k ^ keys[0];
     scratch.resize(keys.size());
     for (int shift = 0; shift < 64; shift += 8) {
+        if ((differ >> shift & 0xFF) == 0) continue;
         std::size_t count[257] = {};
         for (std::uint64_t k : keys) ++count[(k >> shift & 0xFF) + 1];
-        if (count[(keys.empty() ? 0 : keys[0] >> shift & 0xFF) + 1] == keys.size()) continue;
         for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
         for (std::uint64_t k : keys) scratch[count[k >> shift & 0xFF]++] = k;
         keys.swap(scratch);
@@ -156,12 +160,6 @@ void PhysicsWorld::ForgetContacts() {
         tracked_[s].fresh = tracked_[s].collider != nullptr;
         if (tracked_[s].fresh) NoteMoved(s);
     }
-}
-
-void PhysicsWorld::NoteMoved(std::uint32_t slot) {
-    if (HasBit(pendingBits_, slot)) return;
-    SetBit(pendingBits_, slot);
-    pending_.push_back(slot);
 }
 
 // ---- the step ----
@@ -429,7 +427,7 @@ bool PhysicsWorld::InMask(std::uint32_t slot, std::uint32_t layerMask) const {
 
 bool PhysicsWorld::RayHit(std::uint32_t slot, const Ray& ray, float maxDistance,
                           std::uint32_t layerMask, float& distance) const {
-    if (hot_[slot].owner == nullptr) return false;
+    if (hot_[slot].owner == nullptr || !InMask(slot, layerMask)) return false;
     const Aabb& b = hot_[slot].bounds;
     float enter = 0.0f;
     float exit = 0.0f;
@@ -437,7 +435,7 @@ bool PhysicsWorld::RayHit(std::uint32_t slot, const Ray& ray, float maxDistance,
         enter > maxDistance) {
         return false;
     }
-    return InMask(slot, layerMask) && shapes_[slot].Raycast(ray, maxDistance, distance);
+    return shapes_[slot].Raycast(ray, maxDistance, distance);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,

@@ -86,7 +86,13 @@ public:
     // Forgets every contact without delivering exits (the scene tearing down).
     void ForgetContacts();
     // The slot's object may have moved: re-test it at the next Step.
-    void NoteMoved(std::uint32_t slot);
+    void NoteMoved(std::uint32_t slot) {
+        std::uint64_t& word = pendingBits_[slot / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if ((word & bit) != 0) return;
+        word |= bit;
+        pending_.push_back(slot);
+    }
 
 private:
     friend class Collider;

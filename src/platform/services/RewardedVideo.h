@@ -20,6 +20,8 @@ public:
     virtual void Load(const std::string& adUnitId) = 0;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
+    // Seconds until the video showing now ends; 0 while none shows.
+    virtual float ShowSecondsLeft() const { return 0.0f; }
     // Advances the service by `seconds` of real time and delivers due events.
     virtual void Poll(float seconds) = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A rewarded-video provider that shows no advertising: a load succeeds or
 // fails after a delay, a shown video runs for a set time and then grants its
-// reward. The desktop client draws the showing video as a countdown the
-// player may skip; a skipped video closes without the reward.
+// reward. The game shows the playing video as a full-screen countdown that
+// cannot be skipped; Skip (a video closed early) closes it without the reward.
 //
 // States: idle -> loading -> loaded -> showing -> idle. Load while loading is
 // ignored (one request at a time); Load while loaded fetches a new video;
@@ -40,7 +40,7 @@ public:
 
     // For the client drawing the video.
     bool Showing() const;
-    float ShowSecondsLeft() const;
+    float ShowSecondsLeft() const override;
     void Skip();
     void FinishShowing();
 
