@@ -68,8 +68,7 @@ const Mat4& Transform::WorldInverse() const {
     return worldInverse_;
 }
 
-Vec3 Transform::Position() const {
-    if ((stale_ & kPosition) == 0) return position_;
+Vec3 Transform::NewPosition() const {
     position_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
     stale_ &= ~kPosition;
     return position_;
@@ -79,8 +78,7 @@ void Transform::SetPosition(Vec3 world) {
     SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::Rotation() const {
-    if ((stale_ & kRotation) == 0) return rotation_;
+Quat Transform::NewRotation() const {
     rotation_ = parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
     stale_ &= ~kRotation;
     return rotation_;

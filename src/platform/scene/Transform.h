@@ -38,9 +38,9 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
-    Vec3 Position() const;
+    Vec3 Position() const { return (stale_ & kPosition) == 0 ? position_ : NewPosition(); }
     void SetPosition(Vec3 world);
-    Quat Rotation() const;
+    Quat Rotation() const { return (stale_ & kRotation) == 0 ? rotation_ : NewRotation(); }
     void SetRotation(Quat world);
     Vec3 LossyScale() const;
 
@@ -89,6 +89,8 @@ private:
     void Detach();
     void Changed();
     const Mat4& World() const;
+    Vec3 NewPosition() const;
+    Quat NewRotation() const;
     const Mat4& WorldInverse() const;
 
     Vec3 localPosition_{0.0f};
