@@ -8,6 +8,8 @@
 #include "factory/MapController.h"
 #include "parking/Parking_Controller.h"
 #include "state/DataBase.h"
+#include "ui/UI_Panel_Departure.h"
+#include "ui/UI_Panel_Entrance.h"
 
 namespace tw {
 
@@ -28,6 +30,15 @@ void OpenAll(const std::vector<Ref<Booth>>& booths, int speedLvl, void (F_Office
         booth.UpdateWorkersPerMin();
         if (closed) (F_Office::Instance()->*add)(static_cast<int>(b));
     }
+}
+
+// The booths' panel counts every booth bought and shows a card for each.
+template <class Panel>
+void CountAllBooths() {
+    Panel* panel = Panel::Instance();
+    if (panel == nullptr) return;
+    panel->boothsBuyed = Panel::kMaxBooths;
+    panel->InstantiateCardsOnStart(Panel::kMaxBooths - static_cast<int>(panel->cards.size()));
 }
 
 }  // namespace
@@ -60,6 +71,8 @@ void FullFactoryPreset::OpenBooths(const Levels& levels) {
     const DataBase& db = *DataBase::Instance();
     OpenAll(db.entrances, levels.boothSpeedLvl, &F_Office::AddEntrance);
     OpenAll(db.departures, levels.boothSpeedLvl, &F_Office::AddDeparture);
+    CountAllBooths<UI_Panel_Entrance>();
+    CountAllBooths<UI_Panel_Departure>();
 }
 
 void FullFactoryPreset::FurnishRestAreas(const Levels& levels) {

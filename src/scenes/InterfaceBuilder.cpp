@@ -6,6 +6,8 @@
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
+#include "ui/UI_Card_Departure.h"
+#include "ui/UI_Card_Entry.h"
 #include "ui/UI_Windows.h"
 
 namespace tw {
@@ -13,6 +15,7 @@ namespace tw {
 InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
+    layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -23,6 +26,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
 void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
+    BuildMessagePanel();
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -38,10 +42,10 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
     WireProducerPanel(Panel("Producer"));
-    Bare<UI_Panel_Parking>("Parking");
-    Bare<UI_Panel_Entrance>("Entrance");
-    Bare<UI_Panel_Departure>("Departure");
-    Bare<UI_Panel_RestArea>("RestArea");
+    BuildParkingPanel();
+    BuildBoothPanel<UI_Panel_Entrance, UI_Card_Entry>("Entrance");
+    BuildBoothPanel<UI_Panel_Departure, UI_Card_Departure>("Departure");
+    BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");

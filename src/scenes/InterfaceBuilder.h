@@ -17,6 +17,7 @@ class Scene;
 struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
+    UiLayout message;              // the warning box, outside the catalogue
 
     // data/ui/hud.json and every panel's layout under the data folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
@@ -31,6 +32,11 @@ public:
 
 private:
     void BuildPanels();
+    void BuildMessagePanel() const;
+    void BuildParkingPanel() const;
+    void BuildRestAreaPanel() const;
+    template <class P, class Card>
+    void BuildBoothPanel(std::string_view field) const;
     PanelBuilder Panel(std::string_view field) const;
     template <class P>
     P& Bare(std::string_view field) const {

@@ -1,0 +1,36 @@
+#include "ui/PanelTexts.h"
+
+#include <cstdio>
+
+#include "platform/services/Localization.h"
+#include "platform/services/Services.h"
+#include "state/IntegerSystem.h"
+
+namespace tw {
+
+std::string Translated(const std::string& key) {
+    const Localization* localization = Services::Get().localization;
+    return localization != nullptr ? localization->Get(key) : key;
+}
+
+std::string LevelText(int level) { return Translated("level") + " " + std::to_string(level); }
+
+std::string PerMinuteText(float perMinute, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f/min", decimals, static_cast<double>(perMinute));
+    return text;
+}
+
+std::string MoneyText(double price) {
+    return IntegerSystem::Double_ShortFormat(price, "money", true, true);
+}
+
+void SetText(const Ref<UiLabel>& label, const std::string& text) {
+    if (UiLabel* l = label.Get()) l->text = text;
+}
+
+void SetSliderValue(const Ref<UiSlider>& slider, float value) {
+    if (UiSlider* s = slider.Get()) s->SetValueWithoutNotify(value);
+}
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+// Texts the panels build and show: a key's translation (the key itself while
+// no table is loaded), "<Level> n", rates, prices, and writing them into
+// labels and sliders that may be missing.
+#include <string>
+
+#include "platform/scene/Ref.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiSlider.h"
+
+namespace tw {
+
+std::string Translated(const std::string& key);
+// The translation of "level", a space and the level.
+std::string LevelText(int level);
+// A rate with the given decimals and "/min" (20 with one shows as 20.0/min).
+std::string PerMinuteText(float perMinute, int decimals);
+// A price in the short money format, with the money icon.
+std::string MoneyText(double price);
+
+void SetText(const Ref<UiLabel>& label, const std::string& text);
+void SetSliderValue(const Ref<UiSlider>& slider, float value);
+
+}  // namespace tw
