@@ -14,9 +14,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiLabel.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Hud.h"
 #include "ui/UI_Panel_Welcome.h"
 #include "ui/UI_Windows.h"
 
@@ -254,14 +256,27 @@ void Ads_Controller::StartLadderReset() { ladderReset_ = StartRoutine(LadderRese
 
 Routine Ads_Controller::RevenueBoost() {
     multiplier_rev_x2_ad = 2;
+    ShowRevenueBoost(true);
     ad_x2_event.Invoke();
     while (timer_rev_x2_ad > 0) {
         --timer_rev_x2_ad;
+        for (Ref<UiLabel>& label : texts_x2ADTimers) {
+            if (UiLabel* text = label.Get()) text->text = BoostTimeText(timer_rev_x2_ad);
+        }
         RefreshLadderPanel(false);
         co_await Wait(1.0f);
     }
     multiplier_rev_x2_ad = 1;
+    ShowRevenueBoost(false);
     ad_x2_event.Invoke();
+}
+
+// The HUD's multiplier and its strip of the boost's time follow the boost.
+void Ads_Controller::ShowRevenueBoost(bool running) {
+    UI_Hud* hud = UI_Hud::Instance();
+    if (hud == nullptr) return;
+    hud->UpdateMultipliersText();
+    if (GameObject* strip = hud->panel_x2ADTimer.Get()) strip->SetActive(running);
 }
 
 Routine Ads_Controller::LadderReset() {
@@ -364,11 +379,13 @@ Routine Ads_Controller::InvestorFirstTime() {
 
 Routine Ads_Controller::Investor() {
     investorButtonShown = false;
+    if (UI_Hud* hud = UI_Hud::Instance()) hud->HideInvestorButton();
     while (timer_investor_ad > 0) {
         --timer_investor_ad;
         co_await Wait(1.0f);
     }
     investorButtonShown = true;
+    if (UI_Hud* hud = UI_Hud::Instance()) hud->ShowInvestorButton();
 }
 
 void Ads_Controller::LoadTimers(int storedBoost, int storedReset, int storedLevel) {

@@ -12,6 +12,7 @@
 // step queued twice grants once. Times read from a save never go below 0 or
 // above their limits, also when the clock was set back.
 #include <string>
+#include <vector>
 
 #include "platform/core/Delegate.h"
 #include "platform/scene/Component.h"
@@ -27,6 +28,7 @@ class RewardedAdAdapter;
 class UI_Hud_ADButtons;
 class UI_Panel_Reward;
 class UI_Panel_Store;
+class UiLabel;
 class UI_Windows;
 
 class Ads_Controller : public Component {
@@ -74,7 +76,8 @@ public:
     bool rewardedVideoFinished = false;
     // A video just closed: the coming return from pause was the video's.
     bool rewardedVideoPauseAfterClose = false;
-    bool investorButtonShown = false;  // the HUD's investor button
+    bool investorButtonShown = false;            // the HUD's investor button
+    std::vector<Ref<UiLabel>> texts_x2ADTimers;  // show the boost time left
 
     // Texts of the boost and ladder-reset timers.
     static std::string BoostTimeText(int seconds);  // "01:02:03"
@@ -138,6 +141,7 @@ private:
 
     Routine RewardCheck();
     Routine RevenueBoost();
+    void ShowRevenueBoost(bool running);
     Routine LadderReset();
     Routine ExpressCountdown(int Ads_Controller::*timer, int Ads_Controller::*multiplier);
     Routine Investor();

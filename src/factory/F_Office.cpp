@@ -138,7 +138,9 @@ void F_Office::ResetSaveOnPrestige_New() {
     if (D_Con* record = d_con.Get()) record->data.buildedProducersInt = 1;
 }
 
-// A damaged save may hold any count; the hall has one to nine producers.
+// A damaged save may hold any count; the hall has one to nine producers. Each
+// producer's load sets its own queue counts (also on a return to the game,
+// when its queues still hold the session's workers).
 void F_Office::AfterLoad(bool record) {
     FetchReferences();
     buildedProducersInt = std::clamp(buildedProducersInt, 1, DataBase::kProducers);
@@ -157,7 +159,6 @@ void F_Office::AfterLoad(bool record) {
         } else {
             producer->Load();
         }
-        db->workersInProdL_real[at * 4] = 0;
     }
     if (MapController* map = mapController.Get()) map->ReplayHall(buildedProducersInt);
 }

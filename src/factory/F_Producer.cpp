@@ -95,6 +95,7 @@ void F_Producer::AddWorkingLine() {
     SetLines();
     UpdateWorkingLinePrice();
     SpawnFirstBody(workingLines - 1);
+    linesWithBody_ = std::max(linesWithBody_, workingLines);
 }
 
 void F_Producer::UpgradeSpeed() {
@@ -497,12 +498,17 @@ void F_Producer::ClampLoaded() {
     mainLvl = std::clamp(mainLvl, 0, DataBase::kMainLevels - 1);
 }
 
+// Also runs when the player returns after a while away, with the bodies and
+// queued workers of the session still there: a line gets its first body once,
+// and the queue counts are those of the queues.
 void F_Producer::AfterLoad() {
     ClampLoaded();
-    for (int k = 1; k < workingLines; ++k) SpawnFirstBody(k);
+    for (int k = linesWithBody_; k < workingLines; ++k) SpawnFirstBody(k);
+    linesWithBody_ = std::max(linesWithBody_, workingLines);
     DataBase& db = Db();
     for (int k = 0; k < workingLines; ++k) {
-        db.workersInProdL_real[static_cast<std::size_t>(GlobalLine(k))] = 0;
+        db.workersInProdL_real[static_cast<std::size_t>(GlobalLine(k))] =
+            static_cast<int>(workersInLines[static_cast<std::size_t>(k)].size());
     }
 }
 

@@ -143,6 +143,7 @@ private:
     static void Show(const Ref<GameObject>& object, bool shown);
 
     std::array<RoutineHandle, kLines> countdown_{};
+    int linesWithBody_ = 1;  // lines given their first body; line 0's comes with the scene
 };
 
 }  // namespace tw

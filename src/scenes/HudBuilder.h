@@ -8,7 +8,8 @@ class UI_Hud;
 
 // Builds the HUD's layer from its layout (data/ui/hud.json), with a view group
 // on its root for the window manager to show and hide it, and wires UI_Hud
-// to the elements it names: "topPanel_background", "text_money", "text_gems";
+// to the elements it names (balances, multiplier, boost strip, investor button,
+// the bar of panel buttons, the 30 "coinPopup_<i>" of the gem effect);
 // UI_Notice shows the player's notices in "notice" / "text_notice".
 class HudBuilder {
 public:

@@ -24,6 +24,10 @@ namespace tw {
 
 namespace {
 
+// The seller's "+amount" in layout units of a 1920-high screen: about 30 px
+// on a 960 px phone screen.
+constexpr float kSaleFontSize = 60.0f;
+
 std::string Indexed(const std::string& name, int i) { return name + "_" + std::to_string(i); }
 
 // The belt's two ends as the first and second child of its object, which is
@@ -207,7 +211,9 @@ void ProductionBuilder::BuildSeller(MapController& map) {
         GameObject& label = ScenePieces::LocalPoint(scene_, Indexed("ValueLabel", i),
                                                     data.valueLabelOffset, seller);
         label.SetActive(false);
-        sale.texts_value.push_back(label.AddComponent<UiLabel>());
+        UiLabel& text = label.AddComponent<UiLabel>();
+        text.fontSize = kSaleFontSize;
+        sale.texts_value.push_back(text);
         label.AddComponent<Animator>(sellerClips);
     }
 }

@@ -30,6 +30,9 @@ void Configure(F_Booth& booth, GameObject& root, int b) {
     booth.mesh_sign = Child(root, "mesh_sign");
     booth.text_sign = Child(root, "mesh_sign/text_sign");
     booth.mesh_closed = Child(root, "mesh_closed");
+    // A booth not bought yet shows only its barrier; opening it shows the rest.
+    for (GameObject* open : {booth.mesh_cash.Get(), booth.mesh_sign.Get()})
+        open->SetActive(booth.active);
     booth.progress_circle = Child(root, "progress_circle");
     booth.icon_express = Child(root, "icon_express");
     booth.particle_finish = Child(root, "particle_finish").GetComponent<ParticleEffect>();
@@ -87,7 +90,8 @@ void StationsBuilder::BuildRestArea(int r) {
                                           area.tapHalfExtents * 2.0f, false);
     rest.objects = objects;
     root.AddComponent<TapAnswer>().look = objects;
-    rest.sprite_add = ScenePieces::Piece(scene_, "sprite_add", "", area.marker, 0.0f, &root);
+    rest.sprite_add =
+        ScenePieces::Piece(scene_, "sprite_add", "marker_buy", area.marker, 0.0f, &root);
     for (int m = 0; m < SceneLayout::kMachines; ++m) {
         const std::size_t i = static_cast<std::size_t>(m);
         rest.vendingMachines[i] = ScenePieces::Piece(scene_, Indexed("vendingMachine", m),

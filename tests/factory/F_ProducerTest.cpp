@@ -334,7 +334,8 @@ TEST_F(F_ProducerTest, NotEnoughWorkersCountsLinesEmptyAtTheirLastBody) {
     EXPECT_EQ(producer.notEnoughWorkers_active[3], 1);
 }
 
-// Producer 0's stands make the bodies: a bought or loaded line asks for its first.
+// Producer 0's stands make the bodies: a bought or loaded line asks for its
+// first, once.
 TEST_F(F_ProducerTest, NewLinesOfProducerZeroGetTheirFirstBody) {
     CarProd_Spawner& spawner = scene.CreateObject("Spawner").AddComponent<CarProd_Spawner>();
     auto bodiesOf = [&](int line) {
@@ -361,7 +362,7 @@ TEST_F(F_ProducerTest, NewLinesOfProducerZeroGetTheirFirstBody) {
     store.SetInt("PR02", 4);
     producers[0]->Load();
     EXPECT_EQ(bodiesOf(0), 0);  // line 0's first body comes with the scene
-    EXPECT_EQ(bodiesOf(1), 2);
+    EXPECT_EQ(bodiesOf(1), 1);  // it has had its first body: a load makes no second
     EXPECT_EQ(bodiesOf(2), 1);
     EXPECT_EQ(bodiesOf(3), 1);
 }

@@ -1,5 +1,5 @@
 // Markers that float over the floor and face the camera: progress rings, the
-// express icon and the workers' emoji.
+// express icon, the purchase marker and the workers' emoji.
 #include <cmath>
 #include <string>
 
@@ -57,6 +57,21 @@ Look ExpressIcon(MeshLibrary& meshes) {
         .Build();
 }
 
+// What a place offers to buy: a plus on a green badge with a coin under it,
+// standing on the floor.
+Look BuyMarker(MeshLibrary& meshes) {
+    const Vec3 up(0.0f, 0.8f, 0.0f);
+    return LookBuilder(meshes)
+        .Cylinder(up, 0.55f, 0.06f, kGreen, Vec3(kLean - 90.0f, 0, 0))
+        .Box(up + Leaned(Vec3(0.0f, 0.0f, -0.05f)), Vec3(0.5f, 0.13f, 0.04f), kWhite,
+             Vec3(kLean, 0, 0))
+        .Box(up + Leaned(Vec3(0.0f, 0.0f, -0.05f)), Vec3(0.13f, 0.5f, 0.04f), kWhite,
+             Vec3(kLean, 0, 0))
+        .Cylinder(up + Leaned(Vec3(0.42f, -0.42f, -0.06f)), 0.2f, 0.05f, kGold,
+                  Vec3(kLean - 90.0f, 0, 0))
+        .Build();
+}
+
 // A round face; `smile` bends the mouth up (1), keeps it straight (0) or down (-1).
 Look Emoji(MeshLibrary& meshes, Vec4 face, float smile) {
     LookBuilder b(meshes);
@@ -77,6 +92,7 @@ Look Emoji(MeshLibrary& meshes, Vec4 face, float smile) {
 void AddMarkerLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("progress_ring", ProgressRing(meshes));
     looks.Add("icon_express", ExpressIcon(meshes));
+    looks.Add("marker_buy", BuyMarker(meshes));
     looks.Add("emoji_happy", Emoji(meshes, kGold, 1.0f));
     looks.Add("emoji_satisfied", Emoji(meshes, Hex(0xF7D774), 0.0f));
     looks.Add("emoji_sad", Emoji(meshes, Hex(0x9CC3EE), -1.0f));
