@@ -28,27 +28,17 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::OnEnable() {
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::loadAllDataEvent.Subscribe(this, [this] { Load(); });
-    Save_Load::loadAllDataEvent_New.Subscribe(this, [this] { Load_New(); });
-}
-
-void MusicManager::OnDisable() {
-    Save_Load::saveAllDataEvent_New.Unsubscribe(this);
-    Save_Load::loadAllDataEvent.Unsubscribe(this);
-    Save_Load::loadAllDataEvent_New.Unsubscribe(this);
-    if (UiSwitch* t = toggle_music.Get()) t->onChange.Unsubscribe(this);
-    if (UiSwitch* t = toggle_sfx.Get()) t->onChange.Unsubscribe(this);
+    Listen(Save_Load::saveAllDataEvent_New, [this] { Save_New(); });
+    Listen(Save_Load::loadAllDataEvent, [this] { Load(); });
+    Listen(Save_Load::loadAllDataEvent_New, [this] { Load_New(); });
 }
 
 void MusicManager::Start() {
     d_con = D_Con::Instance();
     activeClip = scene().random().Range(0, 2);
     PlayActive();
-    if (UiSwitch* t = toggle_music.Get())
-        t->onChange.Subscribe(this, [this, t] { TurnMusic(t->isOn()); });
-    if (UiSwitch* t = toggle_sfx.Get())
-        t->onChange.Subscribe(this, [this, t] { TurnSFX(t->isOn()); });
+    if (UiSwitch* t = toggle_music.Get()) Listen(t->onChange, [this, t] { TurnMusic(t->isOn()); });
+    if (UiSwitch* t = toggle_sfx.Get()) Listen(t->onChange, [this, t] { TurnSFX(t->isOn()); });
 }
 
 void MusicManager::PlayActive() {

@@ -37,7 +37,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     void PlayActive();

@@ -24,10 +24,10 @@
 
 namespace tw {
 
-Delegate Ads_Controller::ad_x2_event;
-Delegate Ads_Controller::ad_producers_event;
-Delegate Ads_Controller::ad_entrances_event;
-Delegate Ads_Controller::ad_departures_event;
+StaticDelegate Ads_Controller::ad_x2_event;
+StaticDelegate Ads_Controller::ad_producers_event;
+StaticDelegate Ads_Controller::ad_entrances_event;
+StaticDelegate Ads_Controller::ad_departures_event;
 
 struct Ads_Controller::Express {
     const char* kind;
@@ -131,8 +131,6 @@ int Ads_Controller::ExpressSeconds(const std::string& kind) {
 }
 
 void Ads_Controller::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
-
-void Ads_Controller::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void Ads_Controller::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;

@@ -42,10 +42,10 @@ public:
 
     static Ads_Controller* Instance() { return instance_; }
 
-    static Delegate ad_x2_event;
-    static Delegate ad_producers_event;
-    static Delegate ad_entrances_event;
-    static Delegate ad_departures_event;
+    static StaticDelegate ad_x2_event;
+    static StaticDelegate ad_producers_event;
+    static StaticDelegate ad_entrances_event;
+    static StaticDelegate ad_departures_event;
 
     Ref<D_Con> d_con;
     Ref<DataBase> dataBase;
@@ -121,7 +121,6 @@ public:
     void Awake() override { instance_ = this; }
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -150,8 +150,6 @@ bool Boosters_Data::ClaimVideoLevel(const std::string& type, int subType, int id
 
 void Boosters_Data::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void Boosters_Data::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
-
 void Boosters_Data::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }

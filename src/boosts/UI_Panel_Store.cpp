@@ -21,11 +21,11 @@
 
 namespace tw {
 
-Delegate UI_Panel_Store::changeWorkersSpeed;
-Delegate UI_Panel_Store::reloadPVs;
-Delegate UI_Panel_Store::reloadConveyorSpeed;
-Delegate UI_Panel_Store::reloadEntrySpeed;
-Delegate UI_Panel_Store::reloadExitSpeed;
+StaticDelegate UI_Panel_Store::changeWorkersSpeed;
+StaticDelegate UI_Panel_Store::reloadPVs;
+StaticDelegate UI_Panel_Store::reloadConveyorSpeed;
+StaticDelegate UI_Panel_Store::reloadEntrySpeed;
+StaticDelegate UI_Panel_Store::reloadExitSpeed;
 
 namespace {
 
@@ -287,8 +287,6 @@ Routine UI_Panel_Store::MarkHold() {
 }
 
 void UI_Panel_Store::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
-
-void UI_Panel_Store::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void UI_Panel_Store::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;

@@ -47,11 +47,11 @@ public:
 
     static UI_Panel_Store* Instance() { return instance_; }
 
-    static Delegate changeWorkersSpeed;
-    static Delegate reloadPVs;
-    static Delegate reloadConveyorSpeed;
-    static Delegate reloadEntrySpeed;
-    static Delegate reloadExitSpeed;
+    static StaticDelegate changeWorkersSpeed;
+    static StaticDelegate reloadPVs;
+    static StaticDelegate reloadConveyorSpeed;
+    static StaticDelegate reloadEntrySpeed;
+    static StaticDelegate reloadExitSpeed;
 
     Ref<D_Con> d_con;
     Ref<DataBase> dataBase;
@@ -129,7 +129,6 @@ public:
     void Awake() override { instance_ = this; }
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -20,7 +20,7 @@ Animator* AnimatorOf(const GameObject* object) {
 
 }  // namespace
 
-Delegate CarProd_Seller::sellProd;
+StaticDelegate CarProd_Seller::sellProd;
 
 std::string CarProd_Seller::ValueText(double value) {
     std::string text = "+";  // appended: g++ 12 warns wrongly on "+" + string

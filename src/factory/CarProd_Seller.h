@@ -31,7 +31,7 @@ public:
     static constexpr float kFanStep = 5.0f;    // degrees per frame
 
     // Raised on each sale.
-    static Delegate sellProd;
+    static StaticDelegate sellProd;
 
     Ref<DataBase> dataBase;
     Ref<GameObject> mesh;  // the building, with an animator

@@ -16,10 +16,8 @@ float Conveyor_Controller::SpeedFor(int eliteLvl) {
 void Conveyor_Controller::UpdateSpeed() { speed = SpeedFor(EliteConveyorLvl()); }
 
 void Conveyor_Controller::OnEnable() {
-    ReloadConveyorSpeedEvent().Subscribe(this, [this] { UpdateSpeed(); });
+    Listen(ReloadConveyorSpeedEvent(), [this] { UpdateSpeed(); });
 }
-
-void Conveyor_Controller::OnDisable() { ReloadConveyorSpeedEvent().Unsubscribe(this); }
 
 void Conveyor_Controller::Start() {
     if (transform().ChildCount() > 1) targetEnd = transform().GetChild(1)->Position();

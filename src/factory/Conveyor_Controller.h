@@ -40,7 +40,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

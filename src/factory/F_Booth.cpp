@@ -35,14 +35,8 @@ D_Con* F_Booth::Record() {
 
 void F_Booth::OnEnable() {
     Save_Load::SubscribeSaveHandlers(this);
-    kind_.adNotification().Subscribe(this, [this] { SetTimeTo0(); });
-    kind_.speedNotification().Subscribe(this, [this] { UpdateWorkersPerMin(); });
-}
-
-void F_Booth::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-    kind_.adNotification().Unsubscribe(this);
-    kind_.speedNotification().Unsubscribe(this);
+    Listen(kind_.adNotification(), [this] { SetTimeTo0(); });
+    Listen(kind_.speedNotification(), [this] { UpdateWorkersPerMin(); });
 }
 
 // Booth 0 is open from the start; a closed booth's queue reads as full to the

@@ -66,7 +66,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnTap() override;
 
 protected:

@@ -15,9 +15,9 @@
 namespace tw {
 
 F_Office* F_Office::instance_ = nullptr;
-Delegate F_Office::buildEntrance;
-Delegate F_Office::buildDeparture;
-Delegate F_Office::buildProducer;
+StaticDelegate F_Office::buildEntrance;
+StaticDelegate F_Office::buildDeparture;
+StaticDelegate F_Office::buildProducer;
 
 F_Office* F_Office::Instance() { return instance_; }
 
@@ -28,8 +28,6 @@ void F_Office::OnDestroy() {
 }
 
 void F_Office::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
-
-void F_Office::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void F_Office::FetchReferences() {
     d_con = D_Con::Instance();

@@ -16,9 +16,9 @@ class MapController;
 class F_Office : public Component {
 public:
     static F_Office* Instance();
-    static Delegate buildEntrance;
-    static Delegate buildDeparture;
-    static Delegate buildProducer;
+    static StaticDelegate buildEntrance;
+    static StaticDelegate buildDeparture;
+    static StaticDelegate buildProducer;
 
     Ref<D_Con> d_con;
     Ref<DataBase> dataBase;
@@ -45,7 +45,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnTap() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -35,18 +35,15 @@ D_Con* F_Producer::Record() {
 }
 
 void F_Producer::OnEnable() {
-    Save_Load::saveAllDataEvent.Subscribe(this, [this] { Save(); });
-    Save_Load::saveAllDataEvent_New.Subscribe(this, [this] { Save_New(); });
-    Save_Load::resetDataOnPrestigeEvent.Subscribe(this, [this] { ResetSaveOnPrestige(); });
-    Save_Load::resetDataOnPrestigeEvent_New.Subscribe(this, [this] { ResetSaveOnPrestige_New(); });
-    AdProducersEvent().Subscribe(this, [this] { SetProdTimeTo0(); });
-    AdX2Event().Subscribe(this, [this] { UpdateTotalCarValue(); });
+    Listen(Save_Load::saveAllDataEvent, [this] { Save(); });
+    Listen(Save_Load::saveAllDataEvent_New, [this] { Save_New(); });
+    Listen(Save_Load::resetDataOnPrestigeEvent, [this] { ResetSaveOnPrestige(); });
+    Listen(Save_Load::resetDataOnPrestigeEvent_New, [this] { ResetSaveOnPrestige_New(); });
+    Listen(AdProducersEvent(), [this] { SetProdTimeTo0(); });
+    Listen(AdX2Event(), [this] { UpdateTotalCarValue(); });
 }
 
 void F_Producer::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-    AdProducersEvent().Unsubscribe(this);
-    AdX2Event().Unsubscribe(this);
     // Deactivating stopped the countdowns with every other routine.
     waitingforProdStarted.fill(false);
 }

@@ -24,10 +24,8 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 DataBase& F_RestArea_0::Db() const { return dataBase ? *dataBase : *DataBase::Instance(); }
 
 void F_RestArea_0::OnEnable() {
-    F_Office::buildProducer.Subscribe(this, [this] { CheckIfAreaActive(); });
+    Listen(F_Office::buildProducer, [this] { CheckIfAreaActive(); });
 }
-
-void F_RestArea_0::OnDisable() { F_Office::buildProducer.Unsubscribe(this); }
 
 void F_RestArea_0::Start() {
     dataBase = DataBase::Instance();

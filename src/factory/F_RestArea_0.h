@@ -62,7 +62,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnTap() override;
 
 private:

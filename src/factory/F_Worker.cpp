@@ -156,15 +156,9 @@ void F_Worker::Awake() {
 }
 
 void F_Worker::OnEnable() {
-    F_Office::buildEntrance.Subscribe(this, [this] { ReassignToEntrance(); });
-    F_Office::buildDeparture.Subscribe(this, [this] { ReassignToDeparture(); });
-    ChangeWorkersSpeedEvent().Subscribe(this, [this] { CheckGlobalSpeed(); });
-}
-
-void F_Worker::OnDisable() {
-    F_Office::buildEntrance.Unsubscribe(this);
-    F_Office::buildDeparture.Unsubscribe(this);
-    ChangeWorkersSpeedEvent().Unsubscribe(this);
+    Listen(F_Office::buildEntrance, [this] { ReassignToEntrance(); });
+    Listen(F_Office::buildDeparture, [this] { ReassignToDeparture(); });
+    Listen(ChangeWorkersSpeedEvent(), [this] { CheckGlobalSpeed(); });
 }
 
 void F_Worker::OnDestroy() {

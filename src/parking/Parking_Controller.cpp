@@ -50,8 +50,6 @@ void Parking_Controller::OnDestroy() {
 
 void Parking_Controller::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void Parking_Controller::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
-
 void Parking_Controller::Start() {
     d_con = D_Con::Instance();
     dataBase = DataBase::Instance();

@@ -6,9 +6,9 @@
 
 namespace tw {
 
-void SaleTally::OnEnable() { CarProd_Seller::sellProd.Subscribe(this, [this] { Count(); }); }
-
-void SaleTally::OnDisable() { CarProd_Seller::sellProd.Unsubscribe(this); }
+void SaleTally::OnEnable() {
+    Listen(CarProd_Seller::sellProd, [this] { Count(); });
+}
 
 void SaleTally::Count() {
     const CarProd_Seller* s = seller.Get();
@@ -17,7 +17,8 @@ void SaleTally::Count() {
     value += s->currentValue;
     const CarProd_Controller* body = s->currentCarProd.Get();
     const F_Office* office = F_Office::Instance();
-    if (body != nullptr && office != nullptr && body->lvl >= office->buildedProducersInt) ++complete;
+    if (body != nullptr && office != nullptr && body->lvl >= office->buildedProducersInt)
+        ++complete;
 }
 
 }  // namespace tw

@@ -24,7 +24,6 @@ public:
     }
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Count();

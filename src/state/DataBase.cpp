@@ -19,7 +19,7 @@
 namespace tw {
 
 DataBase* DataBase::instance_ = nullptr;
-Delegate DataBase::clickEvent;
+StaticDelegate DataBase::clickEvent;
 
 DataBase::DataBase(EconomyTables tables)
     : EconomyTables(std::move(tables)),
@@ -68,8 +68,6 @@ void DataBase::Start() {
 }
 
 void DataBase::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
-
-void DataBase::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
 
 void DataBase::Update() {
     const std::vector<Touch>& touches = scene().input().touches;

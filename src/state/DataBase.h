@@ -37,7 +37,7 @@ public:
 
     static DataBase* Instance();
     // Called once per frame while at least one finger touches the screen.
-    static Delegate clickEvent;
+    static StaticDelegate clickEvent;
 
     // References, cached when the object starts.
     Ref<D_Con> d_con;
@@ -104,7 +104,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -8,8 +8,6 @@ namespace tw {
 
 void PrestigeController::OnEnable() { Save_Load::SubscribeSaveHandlers(this); }
 
-void PrestigeController::OnDisable() { Save_Load::UnsubscribeSaveHandlers(this); }
-
 void PrestigeController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }

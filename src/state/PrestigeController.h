@@ -28,7 +28,6 @@ public:
     void Awake() override { instance_ = this; }
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -22,19 +22,12 @@
 namespace tw {
 
 Save_Load* Save_Load::instance_ = nullptr;
-Delegate Save_Load::saveAllDataEvent;
-Delegate Save_Load::saveAllDataEvent_New;
-Delegate Save_Load::loadAllDataEvent;
-Delegate Save_Load::loadAllDataEvent_New;
-Delegate Save_Load::resetDataOnPrestigeEvent;
-Delegate Save_Load::resetDataOnPrestigeEvent_New;
-
-void Save_Load::UnsubscribeSaveHandlers(const void* owner) {
-    for (Delegate* broadcast :
-         {&saveAllDataEvent, &saveAllDataEvent_New, &loadAllDataEvent, &loadAllDataEvent_New,
-          &resetDataOnPrestigeEvent, &resetDataOnPrestigeEvent_New})
-        broadcast->Unsubscribe(owner);
-}
+StaticDelegate Save_Load::saveAllDataEvent;
+StaticDelegate Save_Load::saveAllDataEvent_New;
+StaticDelegate Save_Load::loadAllDataEvent;
+StaticDelegate Save_Load::loadAllDataEvent_New;
+StaticDelegate Save_Load::resetDataOnPrestigeEvent;
+StaticDelegate Save_Load::resetDataOnPrestigeEvent_New;
 
 namespace {
 

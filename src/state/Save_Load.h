@@ -36,19 +36,18 @@ public:
     static constexpr float kRetryInterval = 5.0f;  // after a failed save
     static constexpr int kQuitSaveAttempts = 3;
 
-    static Delegate saveAllDataEvent;
-    static Delegate saveAllDataEvent_New;
-    static Delegate loadAllDataEvent;
-    static Delegate loadAllDataEvent_New;
-    static Delegate resetDataOnPrestigeEvent;
-    static Delegate resetDataOnPrestigeEvent_New;
+    static StaticDelegate saveAllDataEvent;
+    static StaticDelegate saveAllDataEvent_New;
+    static StaticDelegate loadAllDataEvent;
+    static StaticDelegate loadAllDataEvent_New;
+    static StaticDelegate resetDataOnPrestigeEvent;
+    static StaticDelegate resetDataOnPrestigeEvent_New;
 
-    // The six save broadcasts call the owner's handlers of the same names; an
+    // The six save broadcasts call the owner's handlers of the same names
+    // while the owner (a component) is active: call it from OnEnable. An
     // owner whose state survives a prestige has no reset handlers.
     template <class T>
     static void SubscribeSaveHandlers(T* owner);
-    // Removes every save handler of this owner.
-    static void UnsubscribeSaveHandlers(const void* owner);
 
     Ref<D_Con> d_con;
     Ref<DataBase> database;
@@ -141,14 +140,13 @@ private:
 
 template <class T>
 void Save_Load::SubscribeSaveHandlers(T* owner) {
-    saveAllDataEvent.Subscribe(owner, [owner] { owner->Save(); });
-    saveAllDataEvent_New.Subscribe(owner, [owner] { owner->Save_New(); });
-    loadAllDataEvent.Subscribe(owner, [owner] { owner->Load(); });
-    loadAllDataEvent_New.Subscribe(owner, [owner] { owner->Load_New(); });
+    owner->Listen(saveAllDataEvent, [owner] { owner->Save(); });
+    owner->Listen(saveAllDataEvent_New, [owner] { owner->Save_New(); });
+    owner->Listen(loadAllDataEvent, [owner] { owner->Load(); });
+    owner->Listen(loadAllDataEvent_New, [owner] { owner->Load_New(); });
     if constexpr (requires { owner->ResetSaveOnPrestige(); }) {
-        resetDataOnPrestigeEvent.Subscribe(owner, [owner] { owner->ResetSaveOnPrestige(); });
-        resetDataOnPrestigeEvent_New.Subscribe(owner,
-                                               [owner] { owner->ResetSaveOnPrestige_New(); });
+        owner->Listen(resetDataOnPrestigeEvent, [owner] { owner->ResetSaveOnPrestige(); });
+        owner->Listen(resetDataOnPrestigeEvent_New, [owner] { owner->ResetSaveOnPrestige_New(); });
     }
 }
 

@@ -28,11 +28,6 @@ void UI_Panel_Booths<T>::OnEnable() {
 }
 
 template <class T>
-void UI_Panel_Booths<T>::OnDisable() {
-    Save_Load::UnsubscribeSaveHandlers(this);
-}
-
-template <class T>
 void UI_Panel_Booths<T>::Start() {
     FetchReferences();
     ReloadCards();

@@ -68,7 +68,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 protected:
     explicit UI_Panel_Booths(const BoothPanelKind& kind) : kind_(kind) {}

@@ -64,11 +64,11 @@ public:
 
     static UI_Windows* Instance() { return instance_; }
 
-    inline static Delegate openAnyPanelEvent;
-    inline static Delegate closeAnyPanelEvent;
-    inline static Delegate openAny2ndPanelEvent;
-    inline static Delegate closeAny2ndPanelEvent;
-    inline static Delegate closeAnyAdBonusWindow;
+    inline static StaticDelegate openAnyPanelEvent;
+    inline static StaticDelegate closeAnyPanelEvent;
+    inline static StaticDelegate openAny2ndPanelEvent;
+    inline static StaticDelegate closeAny2ndPanelEvent;
+    inline static StaticDelegate closeAnyAdBonusWindow;
 
     int openedPanelIDX = -1;
     int openedPanel_2_IDX = -1;

@@ -4,32 +4,99 @@
 
 namespace tw {
 
+Delegate::Delegate() : entries_(std::make_shared<Entries>()) {}
+
+void Delegate::Entries::Remove(const std::function<bool(const Entry&)>& which) {
+    for (Entry& e : list) {
+        if (which(e)) e.removed = true;
+    }
+    if (invoking == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
+}
+
+Connection Delegate::Connect(Handler handler) {
+    const std::uint64_t serial = entries_->nextSerial;
+    Subscribe(nullptr, std::move(handler));
+    return Connection(entries_, serial);
+}
+
 void Delegate::Subscribe(const void* owner, Handler handler) {
-    entries_.push_back(Entry{owner, std::move(handler), nextSerial_++});
+    entries_->list.push_back(Entry{owner, std::move(handler), entries_->nextSerial++});
 }
 
 void Delegate::Unsubscribe(const void* owner) {
-    for (Entry& e : entries_) {
-        if (e.owner == owner) e.removed = true;
-    }
-    if (invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    if (owner == nullptr) return;  // connections have no owner key
+    entries_->Remove([owner](const Entry& e) { return e.owner == owner; });
 }
 
 void Delegate::Invoke() {
-    ++invoking_;
-    const std::uint64_t limit = nextSerial_;
+    // The entries stay alive even if a handler destroys this list.
+    const std::shared_ptr<Entries> entries = entries_;
+    ++entries->invoking;
+    const std::uint64_t limit = entries->nextSerial;
     // Entries may be appended while handlers run: index, never iterate.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].removed || entries_[i].serial >= limit) continue;
-        Handler handler = entries_[i].handler;  // the entry may move while it runs
+    for (std::size_t i = 0; i < entries->list.size(); ++i) {
+        if (entries->list[i].removed || entries->list[i].serial >= limit) continue;
+        Handler handler = entries->list[i].handler;  // the entry may move while it runs
         handler();
     }
-    if (--invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    if (--entries->invoking == 0)
+        std::erase_if(entries->list, [](const Entry& e) { return e.removed; });
 }
 
 std::size_t Delegate::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(std::count_if(entries_->list.begin(), entries_->list.end(),
+                                                  [](const Entry& e) { return !e.removed; }));
+}
+
+void Delegate::Clear() {
+    entries_->Remove([](const Entry&) { return true; });
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : entries_(std::move(other.entries_)), serial_(other.serial_) {
+    other.entries_.reset();
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        Cut();
+        entries_ = std::move(other.entries_);
+        serial_ = other.serial_;
+        other.entries_.reset();
+    }
+    return *this;
+}
+
+void Connection::Cut() {
+    if (const std::shared_ptr<Delegate::Entries> entries = entries_.lock()) {
+        const std::uint64_t serial = serial_;
+        entries->Remove([serial](const Delegate::Entry& e) { return e.serial == serial; });
+    }
+    entries_.reset();
+}
+
+bool Connection::Connected() const {
+    const std::shared_ptr<Delegate::Entries> entries = entries_.lock();
+    if (!entries) return false;
+    return std::any_of(entries->list.begin(), entries->list.end(),
+                       [this](const auto& e) { return e.serial == serial_ && !e.removed; });
+}
+
+namespace {
+
+std::vector<StaticDelegate*>& StaticLists() {
+    static std::vector<StaticDelegate*> lists;
+    return lists;
+}
+
+}  // namespace
+
+StaticDelegate::StaticDelegate() { StaticLists().push_back(this); }
+
+StaticDelegate::~StaticDelegate() { std::erase(StaticLists(), this); }
+
+void StaticDelegate::ClearAll() {
+    for (StaticDelegate* list : StaticLists()) list->Clear();
 }
 
 }  // namespace tw

@@ -31,10 +31,19 @@ void Component::SetEnabled(bool enabled) {
         scene().NoteLive(*this);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
-        StopAllRoutines();
-        OnDisable();
+        Deactivate();
     }
+}
+
+void Component::Deactivate() {
+    live_ = false;
+    StopAllRoutines();
+    connections_.clear();
+    OnDisable();
+}
+
+void Component::Listen(Delegate& event, Delegate::Handler handler) {
+    connections_.push_back(event.Connect(std::move(handler)));
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

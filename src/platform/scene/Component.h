@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Delegate.h"
 #include "platform/routine/Routine.h"
 
 namespace tw {
@@ -42,6 +43,9 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     // Calls `fn` after `seconds` of game time, unless stopped like a routine.
     RoutineHandle Invoke(float seconds, std::function<void()> fn);
+    // Runs `handler` on every broadcast of `event` until this component stops
+    // being active (call it from OnEnable); nothing to unsubscribe.
+    void Listen(Delegate& event, Delegate::Handler handler);
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -73,7 +77,11 @@ private:
     bool dormant_ = false;  // not started, and was not live when its turn to start came
     bool wantsUpdate_ = false;
     bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
+    // Stops routines and broadcasts, then OnDisable.
+    void Deactivate();
+
     std::vector<RoutineHandle> routines_;
+    std::vector<Connection> connections_;
     std::size_t pruneAt_ = 8;
 };
 

@@ -57,9 +57,7 @@ void GameObject::RefreshActivity() {
                 c.OnEnable();
             }
         } else if (c.live_) {
-            c.live_ = false;
-            c.StopAllRoutines();
-            c.OnDisable();
+            c.Deactivate();
         }
     }
     const std::vector<Transform*> children = transform_.Children();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Delegate.h"
 #include "platform/input/InputState.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,9 @@ Scene::Scene(SceneSettings settings)
       tweens_(std::make_unique<TweenService>(*this)),
       input_(std::make_unique<InputState>()),
       camera_(std::make_unique<Camera>()),
-      ui_(std::make_unique<UiCanvas>(*this)) {}
+      ui_(std::make_unique<UiCanvas>(*this)) {
+    ++liveScenes_;
+}
 
 Scene::~Scene() { TearDown(); }
 
@@ -267,6 +270,11 @@ void Scene::TearDown() {
     }
     FlushDestroys();
     routines_.StopAll();
+    if (tornDown_) return;
+    tornDown_ = true;
+    // While another scene lives (a background load) its handlers are in the
+    // same lists; the connections of this scene's components are gone already.
+    if (--liveScenes_ == 0) StaticDelegate::ClearAll();
 }
 
 bool Scene::StartsBefore(const Component* a, const Component* b) {

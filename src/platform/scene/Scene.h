@@ -76,6 +76,7 @@ public:
     void NotifyPause(bool paused);
     void NotifyQuit();
     // Disables and destroys everything now (components see OnDisable, OnDestroy).
+    // The last scene torn down also empties every StaticDelegate.
     void TearDown();
 
     const FrameTime& time() const { return time_; }
@@ -95,6 +96,8 @@ public:
     void NoteHierarchyChange() { ++hierarchyVersion_; }
 
 private:
+    inline static int liveScenes_ = 0;  // made and not yet torn down
+    bool tornDown_ = false;
     friend class GameObject;
     friend class Component;
 

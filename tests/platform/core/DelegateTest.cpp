@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Delegate.h"
@@ -26,15 +27,37 @@ TEST(Delegate, ChangesDuringInvokeAreSafe) {
     int a = 0, b = 0, c = 0;
     d.Subscribe(&a, [&] {
         calls.push_back(1);
-        d.Unsubscribe(&b);                                // removed before its turn
-        d.Subscribe(&c, [&] { calls.push_back(3); });     // waits for the next Invoke
-        d.Unsubscribe(&a);                                // itself, while running
+        d.Unsubscribe(&b);                             // removed before its turn
+        d.Subscribe(&c, [&] { calls.push_back(3); });  // waits for the next Invoke
+        d.Unsubscribe(&a);                             // itself, while running
     });
     d.Subscribe(&b, [&] { calls.push_back(2); });
     d.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{1}));
     d.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+// A connection removes its handler when dropped, whichever of it and the
+// list goes first.
+TEST(Delegate, AConnectionRemovesItsHandlerWhenDropped) {
+    std::vector<int> calls;
+    auto d = std::make_unique<Delegate>();
+    {
+        const Connection first = d->Connect([&] { calls.push_back(1); });
+        Connection second = d->Connect([&] { calls.push_back(2); });
+        d->Invoke();
+        second.Cut();
+        d->Invoke();
+        EXPECT_EQ(d->Count(), 1u);
+    }
+    d->Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(d->Count(), 0u);
+    Connection outlives = d->Connect([] {});
+    d.reset();
+    EXPECT_FALSE(outlives.Connected());
+    outlives.Cut();  // the list is gone: nothing to do, nothing to crash
 }
 
 }  // namespace
