@@ -1,6 +1,6 @@
 // The window manager's side of a panel: opening the producer panel (its
 // SetPanel, the view group, the slide's tweens) and the interface laid out
-// again for the next frame; and a whole frame of MainScene with and without
+// again for the next frame; the open panel's button refresh; and a whole frame of MainScene with and without
 // a full-screen panel shown.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiCanvas.h"
 #include "scenes/MainSceneBuilder.h"
+#include "ui/UI_Panel_Producer.h"
 #include "ui/UI_Windows.h"
 
 namespace tw {
@@ -53,6 +54,18 @@ void BM_ProducerPanelOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProducerPanelOpen);
+
+// The refresh the open panel runs every 0.5 s: its three purchase cards and the arrows.
+void BM_ProducerPanelRefresh(benchmark::State& state) {
+    StartedGame game;
+    game.windows().Panel_Producer_Open(0);
+    UI_Panel_Producer& panel = *UI_Panel_Producer::Instance();
+    for (auto _ : state) {
+        panel.ButtonsActive();
+        benchmark::DoNotOptimize(game.scene.ui().Nodes().data());
+    }
+}
+BENCHMARK(BM_ProducerPanelRefresh);
 
 void BM_MainSceneFrame(benchmark::State& state) {
     StartedGame game;

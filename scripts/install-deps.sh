@@ -10,7 +10,11 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev libfreetype-dev
   xvfb xauth libgl1-mesa-dri sqlite3 jq clang
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  # the browser build (scripts/build-web.sh) and its tests
+  emscripten nodejs chromium tcl dpkg-dev xz-utils
 )
+# npm comes with some builds of nodejs; Debian's own nodejs needs the npm package.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for pkg in "${packages[@]}"; do

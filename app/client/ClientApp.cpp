@@ -1,12 +1,11 @@
 #include "ClientApp.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "FontTexts.h"
+#include "Gl.h"
 #include "ScreenCapture.h"
 #include "SdlInput.h"
 #include "factory/F_Office.h"
@@ -39,9 +38,11 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
 }
 
 bool IsSoftwareGl() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer != nullptr ? renderer : "";
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    const std::string name = GlRendererName();
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
 }
 
 // The developer overlay's view of the game.
@@ -68,6 +69,7 @@ double Seconds(Uint64 ticks) {
 ClientApp::ClientApp(const ClientOptions& options)
     : options_(options),
       startCounter_(SDL_GetPerformanceCounter()),
+      lastCounter_(startCounter_),
       window_(WindowSettingsOf(options)),
       imgui_(window_, FontTexts(DataDir() + "/locale")),
       looks_(RegisterAllLooks(meshes_)),
@@ -90,42 +92,50 @@ ClientApp::ClientApp(const ClientOptions& options)
 ClientApp::~ClientApp() = default;
 
 int ClientApp::Run() {
-    Uint64 last = SDL_GetPerformanceCounter();
+    while (Frame()) {
+        if (paused_ && options_.frames == 0) SDL_WaitEventTimeout(nullptr, 100);
+    }
+    return exitCode_;
+}
+
+bool ClientApp::Frame() {
     const bool fixedFrames = options_.frames > 0;
-    for (int frame = 0; !fixedFrames || frame < options_.frames; ++frame) {
-        if (!PollEvents()) return Quit();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = Seconds(now - last);
-        last = now;
-        if (paused_ && !fixedFrames) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
-        }
-        StepGame(fixedFrames ? 1 : StepsDue(elapsed));
-        sound_.PlayPending();
-        DrawFrame();
-        if (fixedFrames) glFinish();  // time what the GPU did, not what it queued
-        if (fixedFrames && frame + 1 == options_.frames && !options_.screenshotPath.empty()) {
-            const std::string error =
-                WriteScreenshot(options_.screenshotPath, window_.drawableSize());
-            if (!error.empty()) {
-                std::fprintf(stderr, "torqueworks: %s\n", error.c_str());
-                return 1;
-            }
-        }
-        window_.Swap();
-        game_.AdvanceLoad();
-        const double frameSeconds = Seconds(SDL_GetPerformanceCounter() - now);
-        if (frame == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
-        figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
-        if (frame > 0) {  // the first frame compiles shaders and uploads meshes
-            pixelBudget_.AddFrame(frameSeconds);
-            timing_.frameSeconds += frameSeconds;
-            ++timing_.frames;
+    if (!PollEvents()) return Stop(Quit());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = Seconds(now - lastCounter_);
+    lastCounter_ = now;
+    if (paused_ && !fixedFrames) return true;
+    StepGame(fixedFrames ? 1 : StepsDue(elapsed));
+    sound_.PlayPending();
+    DrawFrame();
+    if (fixedFrames) glFinish();  // time what the GPU did, not what it queued
+    const bool last = fixedFrames && frame_ + 1 == options_.frames;
+    if (last && !options_.screenshotPath.empty()) {
+        const std::string error = WriteScreenshot(options_.screenshotPath, window_.drawableSize());
+        if (!error.empty()) {
+            std::fprintf(stderr, "torqueworks: %s\n", error.c_str());
+            return Stop(1);
         }
     }
+    window_.Swap();
+    game_.AdvanceLoad();
+    const double frameSeconds = Seconds(SDL_GetPerformanceCounter() - now);
+    if (frame_ == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
+    figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
+    if (frame_ > 0) {  // the first frame compiles shaders and uploads meshes
+        pixelBudget_.AddFrame(frameSeconds);
+        timing_.frameSeconds += frameSeconds;
+        ++timing_.frames;
+    }
+    ++frame_;
+    if (!last) return true;
     PrintTiming();
-    return Quit();
+    return Stop(Quit());
+}
+
+bool ClientApp::Stop(int exitCode) {
+    exitCode_ = exitCode;
+    return false;
 }
 
 // The quit save runs; if it failed after its retries, say so and exit 1, and

@@ -39,6 +39,13 @@ public:
 
     // Returns the process exit code.
     int Run();
+    // One pass of the loop; false once the program ends (then exitCode()).
+    // The browser calls it once per animation frame.
+    bool Frame();
+    int exitCode() const { return exitCode_; }
+    Scene& scene() { return game_.scene(); }
+    // The page was hidden or shown again: the game pauses and saves, or carries on.
+    void SetPaused(bool paused);
 
 private:
     struct Timing {
@@ -50,7 +57,8 @@ private:
     bool PollEvents();
     int Quit();
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void SetPaused(bool paused);
+    // Keeps the exit code; returns false for Frame.
+    bool Stop(int exitCode);
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();
@@ -59,6 +67,7 @@ private:
 
     ClientOptions options_;
     Uint64 startCounter_;
+    Uint64 lastCounter_;
     Window window_;
     ImGuiLayer imgui_;
     MeshLibrary meshes_;
@@ -83,6 +92,8 @@ private:
     FrameFigures figures_;
     Timing timing_;
     double firstFrameSeconds_ = 0.0;
+    int frame_ = 0;
+    int exitCode_ = 0;
 };
 
 }  // namespace tw

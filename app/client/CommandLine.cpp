@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "GameVersion.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "ui/UiCommand.h"
 
@@ -10,22 +11,27 @@ namespace tw {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& options) {
     CLI::App app{"torqueworks: the car-factory idle game"};
-    app.set_version_flag("--version", GameVersion());
+    app.set_version_flag("--version", std::string("torqueworks ").append(GameVersion()));
     app.add_option("--width", options.width, "window width in points")
+        ->type_name("POINTS")
         ->check(CLI::Range(64, 8192))
         ->capture_default_str();
     app.add_option("--height", options.height, "window height in points")
+        ->type_name("POINTS")
         ->check(CLI::Range(64, 8192))
         ->capture_default_str();
     app.add_option("--frames", options.frames,
                    "render this many frames, one game step each, print their timing and exit")
+        ->type_name("N")
         ->check(CLI::Range(1, 1000000));
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath,
-                                      "write the last frame to this PNG file (needs --frames)");
+                                      "write the last frame to this PNG file (needs --frames)")
+                           ->type_name("FILE");
     screenshot->needs(app.get_option("--frames"));
     app.add_option("--save-dir", options.saveDir,
                    "folder of the save database (default: the player's folder; a --frames or "
-                   "full-preset run without it keeps nothing)");
+                   "full-preset run without it keeps nothing)")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--preset", [&options](const std::string& name) { options.fullPreset = name == "full"; },
            "new: the factory as a new game finds it (default); full: nine producers with four "
@@ -35,6 +41,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
     app.add_option("--workers", options.workers,
                    "keep N workers in the factory: whenever fewer are inside, the extra-workers "
                    "reward sends more from the bonus entry")
+        ->type_name("N")
         ->check(CLI::Range(0, 2000));
     app.add_flag(
         "--no-sound", [&](std::int64_t) { options.sound = false; }, "open no audio device");
@@ -46,6 +53,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
     app.add_option(
            "--render-scale", options.renderScale,
            "draw the 3D scene at this fraction of the window's resolution (default: chosen)")
+        ->type_name("FRACTION")
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 float scale = 0.0f;
@@ -86,6 +94,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
                                                  "18446744073709551615";
             },
             "SEED"));
+    app.footer(
+        "Examples:\n"
+        "  torqueworks --width 1080 --height 1920      a phone-sized window\n"
+        "  torqueworks --preset full --overview        the whole factory, fully built\n"
+        "  torqueworks --frames 300 --screenshot a.png  five seconds drawn, the last saved\n"
+        "\nData: " +
+        DataDirSummary() +
+        ".\nWithout installed data beside the program, TORQUEWORKS_DATA_DIR=DIR reads it "
+        "from DIR.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "Gl.h"
 #include "Window.h"
 
 namespace tw {
@@ -16,7 +17,7 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::vector<std::string>& texts) : 
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     fonts_.Build(window.pixelRatio(), texts);
 }
 

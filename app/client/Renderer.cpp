@@ -95,7 +95,6 @@ void Renderer::UploadMeshes() {
     ranges_.clear();
     for (MeshId id = 0; id < meshes_.Count(); ++id) {
         const MeshData& mesh = meshes_.Mesh(id);
-        const auto base = static_cast<GLint>(vertices.size());
         const std::size_t firstIndex = indices.size();
         std::map<decltype(Vertex{}.Key()), std::uint32_t> welded;
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -105,13 +104,13 @@ void Renderer::UploadMeshes() {
                                           mesh.positions[face + 2] - mesh.positions[face]));
             const Vertex v{mesh.positions[i], mesh.colours.empty() ? Vec4(1.0f) : mesh.colours[i],
                            mesh.paint.empty() ? 0.0f : mesh.paint[i], normal};
-            const auto local =
-                static_cast<std::uint32_t>(vertices.size() - static_cast<std::size_t>(base));
-            const auto [at, added] = welded.emplace(v.Key(), local);
+            // Indices count from the buffer's start: WebGL 2 has no base vertex.
+            const auto next = static_cast<std::uint32_t>(vertices.size());
+            const auto [at, added] = welded.emplace(v.Key(), next);
             if (added) vertices.push_back(v);
             indices.push_back(at->second);
         }
-        ranges_.push_back({firstIndex, static_cast<GLsizei>(indices.size() - firstIndex), base});
+        ranges_.push_back({firstIndex, static_cast<GLsizei>(indices.size() - firstIndex)});
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
@@ -157,6 +156,7 @@ std::vector<Renderer::Batch> Renderer::Stage(std::vector<std::vector<Instance>>&
 void Renderer::UploadStaging() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = staging_.size() * sizeof(Instance);
+    if (bytes == 0) return;  // WebGL reads an empty upload as "all of the source"
     if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 3 / 2;
     // Fresh storage each frame (orphaning) so the driver need not wait for the last one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
@@ -178,10 +178,10 @@ void Renderer::DrawBatches(const std::vector<Batch>& batches) {
         glVertexAttribPointer(kInstanceFirstAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
         const MeshRange& range = ranges_[batch.mesh];
-        glDrawElementsInstancedBaseVertex(
+        glDrawElementsInstanced(
             GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)),
-            static_cast<GLsizei>(batch.count), range.baseVertex);
+            static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
     }
 }

@@ -10,7 +10,7 @@
 // an instance's tint replaces the colour of the corners marked for paint.
 // See-through meshes are drawn after the opaque ones; neither they nor the
 // ground layer cast shadows (flat ground would only fill the shadow map).
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <memory>
 #include <vector>
@@ -70,7 +70,6 @@ private:
     struct MeshRange {
         std::size_t firstIndex;
         GLsizei indexCount;
-        GLint baseVertex;
     };
 
     void UploadMeshes();

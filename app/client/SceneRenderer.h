@@ -3,7 +3,7 @@
 // world transform, and the particles of every particle effect (in the
 // "particle_paint" look, in each particle's colour and size), through the
 // scene's camera.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include "platform/core/Math.h"
 

@@ -2,7 +2,7 @@
 // An offscreen colour and depth target for drawing the scene below the
 // window's resolution, then stretched over the window. Software GL pays per
 // pixel; the interface is still drawn sharp at full size on top.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include "platform/core/Math.h"
 

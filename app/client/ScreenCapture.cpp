@@ -1,6 +1,6 @@
 #include "ScreenCapture.h"
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 #include <stb_image_write.h>
 
 #include <cstdint>

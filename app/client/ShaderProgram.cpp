@@ -50,7 +50,8 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
 GLuint ShaderProgram::Compile(GLenum stage, const std::string& source) const {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
+    const std::string targetSource = GlslForTarget(source);
+    const char* text = targetSource.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;

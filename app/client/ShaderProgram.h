@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program. Compile or link errors throw std::runtime_error with
 // the driver's log.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // each tap blends four compares for soft edges; unfiltered, a tap is one
 // compare: software GL pays for a filtered compare about as much as for
 // the rest of the pixel, and the stretched scene softens the edge anyway.
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 namespace tw {
 

@@ -1,9 +1,8 @@
 #include "Window.h"
 
-#include <epoxy/gl.h>
-
 #include <stdexcept>
 
+#include "Gl.h"
 #include "platform/core/Log.h"
 
 namespace tw {
@@ -14,10 +13,18 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr int kMinorVersion = 0;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES;  // WebGL 2
+#else
+constexpr int kMinorVersion = 3;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+#endif
+
 void RequestContext(bool msaa) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -31,8 +38,8 @@ Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
     RequestContext(settings.msaa);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (window_ == nullptr && settings.msaa) {
         LogWarning("no multisampled window; drawing without MSAA");
         RequestContext(false);
@@ -43,17 +50,19 @@ Window::Window(const WindowSettings& settings) {
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         SDL_DestroyWindow(window_);
-        throw SdlFailure("cannot create an OpenGL 3.3 core context");
+        throw SdlFailure("cannot create an OpenGL 3 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         throw std::runtime_error("OpenGL 3.3 or newer is needed");
     }
+    if (settings.msaa) glEnable(GL_MULTISAMPLE);
     // Not every driver can set a swap interval (Xvfb cannot); that is harmless.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    if (settings.msaa) glEnable(GL_MULTISAMPLE);
+#endif
 }
 
 Window::~Window() {
@@ -76,7 +85,8 @@ glm::ivec2 Window::drawableSize() const {
 
 float Window::pixelRatio() const {
     const glm::ivec2 points = size();
-    return points.x > 0 ? static_cast<float>(drawableSize().x) / static_cast<float>(points.x) : 1.0f;
+    return points.x > 0 ? static_cast<float>(drawableSize().x) / static_cast<float>(points.x)
+                        : 1.0f;
 }
 
 void Window::ToggleFullscreen() {

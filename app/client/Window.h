@@ -1,5 +1,5 @@
 #pragma once
-// The game's SDL window with an OpenGL 3.3 core context (loaded by epoxy).
+// The game's SDL window with its OpenGL context (Gl.h: 3.3 core, or WebGL 2).
 // Sizes: `size()` in window points (what the mouse reports), `drawableSize()`
 // in pixels (what GL draws); they differ on HiDPI screens.
 #include <SDL.h>

@@ -22,6 +22,7 @@
 #include "SimSession.h"
 #include "StateDump.h"
 #include "TextFile.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/services/QuitSignals.h"
 
@@ -248,6 +249,9 @@ int RunMany(const tw::SimOptions& options, const Outputs& outputs) {
 int main(int argc, char** argv) {
     CLI::App app{"torqueworks-sim: the factory game, headless and as fast as the CPU allows"};
     app.set_version_flag("--version", std::string("torqueworks-sim ").append(tw::GameVersion()));
+    app.footer("\nData: " + tw::DataDirSummary() +
+               ".\nWithout installed data beside the program, TORQUEWORKS_DATA_DIR=DIR reads it "
+               "from DIR.");
     tw::SimOptions options;
     Describe(app, options);
     Script script;

@@ -24,7 +24,8 @@ public:
     Ref<DataBase> dataBase;
     Ref<MapController> mapController;
     Ref<GameObject> dialogueBox;
-    std::vector<int> buildedProducers = std::vector<int>(9, 0);
+    // Producer 0 stands from the start; a load marks every built one again.
+    std::vector<int> buildedProducers{1, 0, 0, 0, 0, 0, 0, 0, 0};
     int buildedProducersInt = 1;
     bool uiTouched = false;
 

@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "scenes/BoostPanelsWiring.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/OfficePanelWiring.h"
+#include "scenes/ProducerPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
 #include "ui/UI_Card_Entry.h"
@@ -39,12 +41,12 @@ PanelBuilder InterfaceBuilder::Panel(std::string_view field) const {
 // A panel with content replaces its line with a call to its own wiring, which
 // builds it through Panel(field) and then finds its elements by name.
 void InterfaceBuilder::BuildPanels() {
-    Bare<UI_Panel_Producer>("Producer");
+    WireProducerPanel(Panel("Producer"));
     BuildParkingPanel();
     BuildBoothPanel<UI_Panel_Entrance, UI_Card_Entry>("Entrance");
     BuildBoothPanel<UI_Panel_Departure, UI_Card_Departure>("Departure");
     BuildRestAreaPanel();
-    Bare<UI_Panel_Office>("Office");
+    WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
     Bare<UI_Panel_Quests>("Quests");
     BoostPanelsWiring::Ladder(Panel("x2AD"));

@@ -1,5 +1,6 @@
 // Runs the real program on SDL's offscreen video driver with silent audio and
 // reads its screenshots back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stb_image.h>
@@ -57,7 +58,8 @@ public:
     // Exit code of the program run with `args`, no shell involved; `audio` is
     // SDL's audio driver setting and what goes with it.
     int Run(const std::vector<std::string>& args,
-            const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) const {
+            const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"},
+            const std::string& output = "") const {
         std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "HOME=" + Home(),
                                      "XDG_CACHE_HOME=" + (root_ / "cache")};
         env.insert(env.end(), audio.begin(), audio.end());
@@ -71,6 +73,10 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, Work().c_str());
+        if (!output.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 1, output.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         pid_t pid = 0;
         const int spawned =
             posix_spawn(&pid, TW_CLIENT_EXE, &actions, nullptr, argp.data(), envp.data());
@@ -258,29 +264,48 @@ TEST_F(ClientSmokeTest, TheInterfaceLayerIsDrawnOverTheFactory) {
 
 // A tap on producer 0 (the same tap a player makes, through the hit test and
 // the tap rule) opens its panel, which slides in and is drawn over the factory.
-TEST_F(ClientSmokeTest, ATapOpensTheProducerPanelAndItIsDrawn) {
-    const std::string tapped = sandbox / "tapped.png";
-    const std::string plain = sandbox / "plain.png";
-    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", tapped, "--do", "tap F_Producer_0"})), 0);
-    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", plain})), 0);
-    const Image panel = Load(tapped);
-    const Image factory = Load(plain);
-    ASSERT_EQ(panel.rgb.size(), factory.rgb.size());
-    // The content card covers the middle in one even navy, where the factory was.
-    const auto middle = MeanColour(panel, 100, 300, 340, 400);
-    EXPECT_NEAR(middle[0], 0x1C, 12);
-    EXPECT_NEAR(middle[1], 0x2A, 12);
-    EXPECT_NEAR(middle[2], 0x42, 12);
-    EXPECT_NE(Mean(panel, 250, 600, 40), Mean(factory, 250, 600, 40));
-    // The title reads in white on the top bar, below the balances.
+// Pixels near white in a box: text drawn on the navy panel.
+int WhiteIn(const Image& image, int x0, int y0, int x1, int y1) {
     int white = 0;
-    for (int y = 120; y < 165; ++y) {
-        for (int x = 150; x < 390; ++x) {
-            const unsigned char* p = panel.At(x, y);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = image.At(x, y);
             white += (p[0] > 200 && p[1] > 200 && p[2] > 200) ? 1 : 0;
         }
     }
-    EXPECT_GT(white, 200) << "no title drawn";
+    return white;
+}
+
+TEST_F(ClientSmokeTest, ATapOpensTheProducerPanelAndItIsDrawn) {
+    const std::string tapped = sandbox / "tapped.png";
+    const std::string plain = sandbox / "plain.png";
+    const std::string printed = sandbox / "printed.txt";
+    ASSERT_EQ(
+        sandbox.Run(Settled({"--screenshot", tapped, "--do", "tap F_Producer_0", "--do", "dump"}),
+                    {"SDL_AUDIODRIVER=dummy"}, printed),
+        0);
+    ASSERT_EQ(sandbox.Run(Settled({"--screenshot", plain})), 0);
+    std::ifstream file(printed);
+    const std::string out{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(out.find("tap F_Producer_0: shown panel_Producer"), std::string::npos) << out;
+    for (const char* text :
+         {R"("text_c0_Header": "Chassis Press")", R"("text_c0_levelValue": "Level 0")",
+          R"("text_c1_button_upgradePrice": "<sprite=0> 10")", R"("text_c0_nrOfRobots": "1/4")"}) {
+        EXPECT_NE(out.find(text), std::string::npos) << text;
+    }
+    const Image panel = Load(tapped);
+    const Image factory = Load(plain);
+    ASSERT_EQ(panel.rgb.size(), factory.rgb.size());
+    // The panel covers the factory down to its booster row, in navy.
+    EXPECT_NE(Mean(panel, 250, 600, 40), Mean(factory, 250, 600, 40));
+    const auto card = MeanColour(panel, 20, 700, 500, 60);
+    EXPECT_GT(card[2], card[0] + 15.0) << "not the navy of the panel";
+    EXPECT_LT(card[0] + card[1] + card[2], 3 * 90.0);
+    // The title on the top bar, the producer's name and its level name read in white.
+    EXPECT_GT(WhiteIn(panel, 150, 120, 390, 165), 200) << "no title drawn";
+    EXPECT_GT(WhiteIn(panel, 190, 205, 350, 235), 150) << "no producer name drawn";
+    EXPECT_GT(WhiteIn(panel, 120, 258, 200, 278), 60) << "no level name drawn";
+    EXPECT_LT(WhiteIn(panel, 190, 205, 350, 235), 160 * 30 / 2) << "white floor, not text on navy";
 }
 
 TEST_F(ClientSmokeTest, MistakesGiveClearExitCodes) {

@@ -18,10 +18,16 @@ namespace {
 // Renames only if `to` does not exist. Some file systems lack the no-replace
 // flag; a hard link fails on an existing name just the same.
 int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has neither, and no other program writes it.
+    if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     return ::unlink(from.c_str()) == 0 ? 0 : errno;
+#endif
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {

@@ -266,6 +266,10 @@ void SqliteSaveStore::AddNotice(const std::string& notice) {
     notices_.push_back(notice);
 }
 
+std::int64_t SqliteSaveStore::WrittenRows() const {
+    return db_ != nullptr ? sqlite3_total_changes64(db_) : 0;
+}
+
 std::optional<std::string> SqliteSaveStore::TakeNotice() {
     if (notices_.empty()) return std::nullopt;
     std::string notice = std::move(notices_.front());

@@ -18,6 +18,7 @@
 // Write failures (disk full, locked by another program) never throw: they are
 // logged, a batch rolls back whole and CommitBatch returns false, and a notice
 // is left for the player.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -74,6 +75,9 @@ public:
     // aside, a save that failed), or nothing.
     std::optional<std::string> TakeNotice() override;
     const std::string& Path() const { return path_; }
+    // Rows written since the store opened; when it moves, a save landed (the
+    // browser build then copies the file to the browser's storage).
+    std::int64_t WrittenRows() const;
 
 private:
     struct Statements;

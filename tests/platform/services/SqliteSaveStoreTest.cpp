@@ -194,6 +194,33 @@ TEST_F(SqliteSaveStoreTest, BatchLandsWholeAndAnUnfinishedOneIsDiscarded) {
     EXPECT_EQ(store->GetString("name"), "x");
 }
 
+// The browser build copies the file out whenever this count moves: reads must
+// leave it alone, every kind of write must move it.
+TEST_F(SqliteSaveStoreTest, WrittenRowsMoveOnWritesOnly) {
+    const std::int64_t opened = store->WrittenRows();
+    store->GetInt("coins");
+    store->GetRecord("Dt");
+    store->HasKey("coins");
+    EXPECT_EQ(store->WrittenRows(), opened);
+    std::int64_t last = opened;
+    const std::function<void()> writes[] = {
+        [&] { store->SetInt("coins", 1); },
+        [&] { store->SetRecord("Dt", "{}"); },
+        [&] {
+            store->BeginBatch();
+            store->SetDouble("money", 2.5);
+            store->CommitBatch();
+        },
+        [&] { store->DeleteKey("coins"); },
+        [&] { store->DeleteAll(); },
+    };
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        writes[i]();
+        EXPECT_GT(store->WrittenRows(), last) << "write " << i;
+        last = store->WrittenRows();
+    }
+}
+
 // Another program (a second copy of the game) holds the write lock: saves
 // must report failure and change nothing, never claim success.
 TEST_F(SqliteSaveStoreTest, SaveWhileAnotherProgramWritesReportsFailure) {

@@ -1,0 +1,33 @@
+# The browser game: game.js and game.wasm, game.data (the data folder and the
+# fonts, at the paths the desktop reads them from) and the page that starts it,
+# all in TW_WEB_OUTPUT.
+set(TW_WEB_OUTPUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the browser game's files go")
+set(web_dir "${CMAKE_CURRENT_SOURCE_DIR}/web")
+set(fonts
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+
+target_sources(torqueworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserLoop.cpp)
+set_target_properties(torqueworks PROPERTIES
+  OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY "${TW_WEB_OUTPUT}")
+set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
+foreach(font ${fonts})
+  list(APPEND packed "SHELL:--preload-file ${font}@${font}")
+endforeach()
+target_link_options(torqueworks PRIVATE
+  -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_tw_page_visible,_tw_state,_tw_screen_point
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js" ${packed}
+  # What SDL's browser audio calls, which emscripten's own SDL port would pull in
+  # (in a file: the names start with a dollar sign).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-funcs.json)
+
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET torqueworks APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_files})
+add_custom_command(OUTPUT "${TW_WEB_OUTPUT}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html "${TW_WEB_OUTPUT}/index.html"
+  DEPENDS ${web_dir}/index.html)
+add_custom_target(web_page ALL DEPENDS "${TW_WEB_OUTPUT}/index.html")

@@ -1,0 +1,240 @@
+// The browser game in a real browser: Debian's chromium, headless on its
+// software rasteriser, driven by playwright-core. One case per run:
+//   node tests/web/browser-test.mjs CASE
+// Environment: TW_WEB_DIR (the built game), TW_BROWSER_TOOLS (the folder with
+// node_modules/playwright-core), TW_SHOTS (where screenshots go).
+// Exit 77 (skipped) when the game or the tools are not built.
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+import { serve } from '../../scripts/serve-web.mjs';
+
+const kSkip = 77;
+const webDir = process.env.TW_WEB_DIR;
+const tools = process.env.TW_BROWSER_TOOLS;
+const shots = process.env.TW_SHOTS;
+const browserPath = '/usr/bin/chromium';
+
+function skip(why) {
+  console.log(`skipped: ${why}`);
+  process.exit(kSkip);
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+// ---- the page ----
+
+async function openGame(browser, { viewport, scale = 1, query = '' }) {
+  const context = await browser.newContext({
+    viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: scale > 1 });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') console.log(`console: ${message.text()}`);
+  });
+  await page.goto(`${baseUrl}${query}`);
+  return page;
+}
+
+async function state(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('tw_state', 'string', [], [])));
+}
+
+// Waits for MainScene and a few of its frames.
+async function waitForFactory(page) {
+  await page.waitForFunction(
+    () => window.twPage && twPage.frames() > 0 &&
+      JSON.parse(Module.ccall('tw_state', 'string', [], [])).scene === 'MainScene',
+    null, { timeout: 60000 });
+  const frames = await page.evaluate(() => twPage.frames());
+  await page.waitForFunction((n) => twPage.frames() > n + 20, frames, { timeout: 30000 });
+}
+
+// Where a building is, in CSS pixels of the page.
+async function pointOf(page, building) {
+  const point = await page.evaluate((name) => {
+    const text = Module.ccall('tw_screen_point', 'string', ['string'], [name]);
+    if (text === '') return null;
+    const [x, y] = text.split(' ').map(Number);
+    const canvas = Module.canvas;
+    return { x: x * canvas.clientWidth / canvas.width, y: y * canvas.clientHeight / canvas.height };
+  }, building);
+  check(point !== null, `${building} is not on the screen`);
+  return point;
+}
+
+async function screenshot(page, name) {
+  fs.mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, `${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+  return file;
+}
+
+// Share of the picture in its commonest colour, and how many colours it has
+// (in steps of 16 per channel), read back by the browser's own PNG decoder.
+async function colourSpread(page, file) {
+  const data = fs.readFileSync(file).toString('base64');
+  return page.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = (pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4;
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    return { colours: counts.size, commonest: Math.max(...counts.values()) / (pixels.length / 4) };
+  }, data);
+}
+
+// ---- touches, through the browser's own touch events ----
+
+async function touch(page, type, points) {
+  await page.cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })) });
+}
+
+// Fingers from `from` to `to` (one point each) in steps, as a hand moves.
+async function gesture(page, from, to, steps = 12) {
+  await touch(page, 'touchStart', from);
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await touch(page, 'touchMove',
+      from.map((p, k) => ({ x: p.x + (to[k].x - p.x) * t, y: p.y + (to[k].y - p.y) * t })));
+    await page.waitForTimeout(30);
+  }
+  await touch(page, 'touchEnd', []);
+  await page.waitForTimeout(300);
+}
+
+async function tap(page, point) {
+  await touch(page, 'touchStart', [point]);
+  await page.waitForTimeout(80);
+  await touch(page, 'touchEnd', []);
+  await page.waitForTimeout(600);
+}
+
+// ---- the cases ----
+
+const phone = { viewport: { width: 390, height: 844 }, scale: 2 };
+
+const cases = {
+  // The page loads, hides its cover and draws the factory; first frame and
+  // frame rate are printed as figures, not judged.
+  async 'draws-the-factory'(browser) {
+    const opened = Date.now();
+    const page = await openGame(browser, { viewport: { width: 540, height: 960 } });
+    await waitForFactory(page);
+    console.log(`first frame after ${(await page.evaluate(() => twPage.firstFrameMs)).toFixed(0)} ms ` +
+      `of page time (${Date.now() - opened} ms to the factory)`);
+    await page.waitForTimeout(2000);
+    console.log(`frame rate ${(await page.evaluate(() => twPage.fps())).toFixed(1)} fps at 540 x 960`);
+    check(!(await page.isVisible('#cover')), 'the loading cover is still shown');
+    const spread = await colourSpread(page, await screenshot(page, 'factory'));
+    console.log(`picture: ${spread.colours} colours, commonest ${(spread.commonest * 100).toFixed(0)} %`);
+    check(spread.colours > 40 && spread.commonest < 0.6, 'the picture is nearly blank');
+  },
+
+  // One finger drags the factory along; two fingers spread zoom in.
+  async 'touch-pans-and-pinches'(browser) {
+    const page = await openGame(browser, phone);
+    page.cdp = await page.context().newCDPSession(page);
+    await waitForFactory(page);
+    const centre = { x: 195, y: 470 };
+    const before = await pointOf(page, 'F_Office');
+    await gesture(page, [centre], [{ x: centre.x + 60, y: centre.y + 50 }]);
+    const panned = await pointOf(page, 'F_Office');
+    console.log(`pan: office from ${JSON.stringify(before)} to ${JSON.stringify(panned)}`);
+    check(panned.x - before.x > 30 && panned.y - before.y > 25, 'a one-finger drag did not pan');
+    await screenshot(page, 'phone-panned');
+
+    // Fingers coming together zoom out, spreading again zooms back in: the
+    // office and the parking sign stay on the screen either way.
+    const apart = async () => {
+      const a = await pointOf(page, 'F_Office');
+      const b = await pointOf(page, 'Parking_Sign');
+      return Math.hypot(a.x - b.x, a.y - b.y);
+    };
+    const wide = [{ x: centre.x - 90, y: centre.y - 90 }, { x: centre.x + 90, y: centre.y + 90 }];
+    const near = [{ x: centre.x - 25, y: centre.y - 25 }, { x: centre.x + 25, y: centre.y + 25 }];
+    const start = await apart();
+    await gesture(page, wide, near);
+    const out = await apart();
+    await gesture(page, near, wide);
+    const back = await apart();
+    console.log(`pinch: office to parking sign ${start.toFixed(0)} px, ${out.toFixed(0)} zoomed out, ` +
+      `${back.toFixed(0)} zoomed in again`);
+    check(out < start / 1.3, 'bringing two fingers together did not zoom out');
+    check(back > out * 1.3, 'spreading two fingers did not zoom in');
+    await screenshot(page, 'phone-pinched');
+  },
+
+  // A tap on producer 0 opens its panel.
+  async 'tap-opens-the-producer-panel'(browser) {
+    const page = await openGame(browser, phone);
+    page.cdp = await page.context().newCDPSession(page);
+    await waitForFactory(page);
+    check((await state(page)).panels === 'no panel', 'a panel is open before any tap');
+    await tap(page, await pointOf(page, 'F_Producer_0'));
+    const shown = (await state(page)).panels;
+    await screenshot(page, 'phone-producer-panel');
+    check(shown.includes('panel_Producer'), `the tap showed "${shown}", not the producer's panel`);
+  },
+
+  // What was played is in the browser's storage after a reload: the seconds
+  // played carry on from where the page was left instead of starting again.
+  async 'reload-keeps-the-save'(browser) {
+    const page = await openGame(browser, phone);
+    await waitForFactory(page);
+    await page.waitForFunction(() => JSON.parse(Module.ccall('tw_state', 'string', [], [])).timePlayed >= 4,
+      null, { timeout: 30000 });
+    const stored = await page.evaluate(() => twPage.storedSaves);
+    const played = (await state(page)).timePlayed;
+    await page.reload();
+    await waitForFactory(page);
+    const after = await state(page);
+    console.log(`played ${played} s before the reload (saves stored ${stored}), ${after.timePlayed} s after`);
+    check(after.timePlayed >= played, `the reload started again at ${after.timePlayed} s`);
+  },
+};
+
+// ---- main ----
+
+const name = process.argv[2];
+if (!cases[name]) {
+  console.error(`usage: browser-test.mjs ${Object.keys(cases).join('|')}`);
+  process.exit(2);
+}
+if (!webDir || !fs.existsSync(path.join(webDir, 'game.wasm'))) skip(`no browser game in ${webDir}: run scripts/build-web.sh`);
+if (!fs.existsSync(browserPath)) skip(`no ${browserPath}: run scripts/install-deps.sh`);
+let playwright;
+try {
+  playwright = createRequire(path.resolve(tools, 'node_modules') + '/')('playwright-core');
+} catch {
+  skip(`no playwright-core in ${tools}: run scripts/browser-tools.sh`);
+}
+
+const server = await serve(webDir, 0);
+const baseUrl = `http://127.0.0.1:${server.address().port}/`;
+const browser = await playwright.chromium.launch({
+  executablePath: browserPath, headless: true,
+  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+let failed = false;
+try {
+  await cases[name](browser);
+  console.log(`${name}: passed`);
+} catch (error) {
+  console.log(`${name}: FAILED: ${error.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
