@@ -11,10 +11,19 @@ namespace tw {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// Cut at build time to the same characters the atlas bakes (scripts/subset-fonts.py);
+// the CJK file holds the simplified-Chinese face alone.
+constexpr const char* kSans = "/fonts/NotoSans-Regular.ttf";
+constexpr const char* kSansBold = "/fonts/NotoSans-Bold.ttf";
+constexpr const char* kCjk = "/fonts/NotoSansCJK-SC.otf";
+constexpr int kCjkSimplifiedChinese = 0;
+#else
 constexpr const char* kSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 constexpr const char* kSansBold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int kCjkSimplifiedChinese = 2;
+#endif
 
 }  // namespace
 
@@ -43,7 +52,8 @@ bool Fonts::Build(float pixelRatio, const std::vector<std::string>& texts) {
     io.FontGlobalScale = 1.0f / pixelRatio;
     for (const char* path : {kSans, kSansBold, kCjk}) {
         if (!std::filesystem::exists(path)) {
-            LogWarning(std::string("font missing: ") + path + " (install fonts-noto-core and fonts-noto-cjk)");
+            LogWarning(std::string("font missing: ") + path +
+                       " (install fonts-noto-core and fonts-noto-cjk)");
             atlas.AddFontDefault();
             return false;
         }
