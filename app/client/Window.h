@@ -34,6 +34,7 @@ public:
     float pixelRatio() const;
     std::uint32_t id() const { return SDL_GetWindowID(window_); }
 
+    // Full screen over the window's display, with or without a window manager.
     void ToggleFullscreen();
     void Swap() const { SDL_GL_SwapWindow(window_); }
 
@@ -41,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before full screen
 };
 
 }  // namespace tw
