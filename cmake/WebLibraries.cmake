@@ -7,8 +7,12 @@ set(host_include "${TW_WEB_PREFIX}/include/host")
 
 # The toolchain's C++ library has coroutines only under std::experimental; a
 # routine resuming the one that awaits it is a tail call (browsers from 2023 on).
+# Only those: clang 14 turns other calls in tail position into tail calls that
+# free the caller's copies of by-value arguments before the callee reads them
+# (a pose passed on arrived as zeros, and the factory was built at the origin).
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-include")
-add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions -mtail-call)
+add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions -mtail-call
+  -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call)
 
 function(tw_header_library target)
