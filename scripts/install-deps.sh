@@ -8,10 +8,10 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev libfreetype-dev
-  xvfb xauth libgl1-mesa-dri sqlite3 jq clang
+  xvfb xauth xdotool x11-utils libgl1-mesa-dri sqlite3 jq clang
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   # the browser build (scripts/build-web.sh) and its tests
-  emscripten nodejs chromium tcl dpkg-dev xz-utils
+  emscripten nodejs chromium tcl dpkg-dev xz-utils python3-fonttools
 )
 # npm comes with some builds of nodejs; Debian's own nodejs needs the npm package.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

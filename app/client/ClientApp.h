@@ -44,6 +44,10 @@ public:
     bool Frame();
     int exitCode() const { return exitCode_; }
     Scene& scene() { return game_.scene(); }
+    // The last frame's figures (what the developer overlay shows) and the share
+    // of the window's width the scene was drawn at.
+    const FrameFigures& figures() const { return figures_; }
+    float renderScale() const { return renderScale_; }
     // The page was hidden or shown again: the game pauses and saves, or carries on.
     void SetPaused(bool paused);
 

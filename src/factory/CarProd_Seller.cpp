@@ -81,6 +81,7 @@ Routine CarProd_Seller::Pay(double value, Ref<UiLabel> label) {
     co_await Wait(kPayDelay);
     if (Animator* building = AnimatorOf(mesh.Get())) building->Play("car_sold");
     if (DataBase* db = Db()) db->AddMoney(value);
+    paidOut += value;
     if (ParticleEffect* effect = particle_sys.Get()) effect->Play();
     if (AudioSource* sound = audioSource.Get()) sound->PlayOneShot(aclip_sold);
     co_await Wait(kLabelTime);

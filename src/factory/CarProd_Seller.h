@@ -41,6 +41,7 @@ public:
     double currentValue = 0.0;
     Ref<CarProd_Controller> currentCarProd;
     Ref<AudioSource> audioSource;
+    double paidOut = 0.0;  // money paid since the scene started: what a purchase check subtracts
     std::string aclip_sold = "car_sold";
 
     // The text a label shows for a sale of `value`.

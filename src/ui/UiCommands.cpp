@@ -206,6 +206,10 @@ UiButton* UiCommands::Reach(const std::string& name, Vec2& point, std::string& w
     return PressPoint(*button, point, why) ? button : nullptr;
 }
 
+bool UiCommands::ScreenPointOfButton(const std::string& name, Vec2& point, std::string& why) {
+    return Reach(name, point, why) != nullptr;
+}
+
 // Pointer down over `point`, `seconds` of holding, up again.
 void UiCommands::PressAndRelease(Vec2 point, double seconds) {
     InputState& input = scene_.input();

@@ -56,6 +56,9 @@ public:
     // Where a tap on the building lands on the screen, panning there first when
     // it is out of view; false for no such building or one that cannot be seen.
     bool ScreenPointOf(const std::string& building, Vec2& point);
+    // Where a press of the button lands, scrolled into view first; false with
+    // `why` when it is not shown, not interactable or covered.
+    bool ScreenPointOfButton(const std::string& button, Vec2& point, std::string& why);
 
 private:
     void Frame();

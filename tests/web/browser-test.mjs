@@ -66,6 +66,27 @@ async function pointOf(page, building) {
   return point;
 }
 
+// Where a press of the button lands, in CSS pixels, once it can be pressed
+// (shown, uncovered and interactable: the money covers its price).
+async function buttonPoint(page, button, timeout) {
+  let why = '';
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const text = await page.evaluate(
+      (name) => Module.ccall('tw_button_point', 'string', ['string'], [name]), button);
+    const found = text.match(/^([-\d.]+) ([-\d.]+)$/);
+    if (found) {
+      return page.evaluate(([x, y]) => {
+        const canvas = Module.canvas;
+        return { x: x * canvas.clientWidth / canvas.width, y: y * canvas.clientHeight / canvas.height };
+      }, [Number(found[1]), Number(found[2])]);
+    }
+    why = text;
+    check(Date.now() < deadline, `${button} could not be pressed within ${timeout / 1000} s: ${why}`);
+    await page.waitForTimeout(250);
+  }
+}
+
 async function screenshot(page, name) {
   fs.mkdirSync(shots, { recursive: true });
   const file = path.join(shots, `${name}.png`);
@@ -114,9 +135,10 @@ async function gesture(page, from, to, steps = 12) {
   await page.waitForTimeout(300);
 }
 
-async function tap(page, point) {
+// A finger down on `point` for `ms`, then up.
+async function tap(page, point, ms = 80) {
   await touch(page, 'touchStart', [point]);
-  await page.waitForTimeout(80);
+  await page.waitForTimeout(ms);
   await touch(page, 'touchEnd', []);
   await page.waitForTimeout(600);
 }
@@ -188,6 +210,59 @@ const cases = {
     check(shown.includes('panel_Producer'), `the tap showed "${shown}", not the producer's panel`);
   },
 
+  // Producer 0's panel sells a level for its price; held, its button buys
+  // level after level; the levels bought are there after a reload. Extra
+  // workers make the first money come sooner.
+  async 'buys-upgrades-and-keeps-them'(browser) {
+    const page = await openGame(browser, { ...phone, query: '?workers=40' });
+    page.cdp = await page.context().newCDPSession(page);
+    await waitForFactory(page);
+    await tap(page, await pointOf(page, 'F_Producer_0'));
+    check((await state(page)).panels.includes('panel_Producer'), 'the producer panel did not open');
+
+    const press = await buttonPoint(page, 'button_upgradeLvl', 120000);
+    const before = await state(page);
+    await tap(page, press);
+    const bought = await state(page);
+    // Sales paid meanwhile are added back: what is left is what the press took.
+    const spent = before.money + (bought.paidOut - before.paidOut) - bought.money;
+    const price = before.producers[0].upgradePrice;
+    console.log(`press: level ${before.producers[0].lvl} -> ${bought.producers[0].lvl}, ` +
+      `price ${price}, money ${before.money} -> ${bought.money}, ${spent} taken`);
+    check(bought.producers[0].lvl === before.producers[0].lvl + 1, 'the press did not buy one level');
+    check(Math.abs(spent - price) < 1e-9 * price, `the press took ${spent}, not the price ${price}`);
+    await screenshot(page, 'phone-level-bought');
+
+    await page.waitForFunction((enough) => JSON.parse(Module.ccall('tw_state', 'string', [], [])).money >= enough,
+      4 * bought.producers[0].upgradePrice, { timeout: 120000 });
+    await tap(page, await buttonPoint(page, 'button_upgradeLvl', 1000), 1500);
+    const held = await state(page);
+    console.log(`hold of 1.5 s: level ${bought.producers[0].lvl} -> ${held.producers[0].lvl}`);
+    check(held.producers[0].lvl >= bought.producers[0].lvl + 3, 'holding the button did not repeat');
+
+    await page.reload();
+    await waitForFactory(page);
+    const after = await state(page);
+    console.log(`after the reload: level ${after.producers[0].lvl}`);
+    check(after.producers[0].lvl === held.producers[0].lvl, 'the reload lost levels bought');
+  },
+
+  // A browser without WebGL 2 is told so in plain words, and the game is not
+  // downloaded at all.
+  async 'says-when-webgl2-is-missing'(browser) {
+    const fetched = [];
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    const page = await context.newPage();
+    page.on('request', (request) => fetched.push(path.basename(new URL(request.url()).pathname)));
+    await page.goto(baseUrl);
+    await page.waitForTimeout(1500);
+    const said = await page.textContent('#status');
+    console.log(`the page says: ${said}`);
+    await screenshot(page, 'no-webgl2');
+    check(await page.isVisible('#status') && /WebGL 2/.test(said), 'the page does not say that WebGL 2 is missing');
+    check(!fetched.some((name) => name.startsWith('game.')), `the game was fetched anyway: ${fetched}`);
+  },
+
   // What was played is in the browser's storage after a reload: the seconds
   // played carry on from where the page was left instead of starting again.
   async 'reload-keeps-the-save'(browser) {
@@ -223,9 +298,11 @@ try {
 
 const server = await serve(webDir, 0);
 const baseUrl = `http://127.0.0.1:${server.address().port}/`;
+// Chromium's software rasteriser; one case runs in a browser with WebGL 2 switched off.
+const gl = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 const browser = await playwright.chromium.launch({
   executablePath: browserPath, headless: true,
-  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  args: ['--no-sandbox', ...(name === 'says-when-webgl2-is-missing' ? ['--disable-webgl2'] : gl)] });
 let failed = false;
 try {
   await cases[name](browser);
