@@ -18,6 +18,7 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
 
     // data/ui/hud.json and every panel's layout under the data folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
