@@ -7,6 +7,7 @@
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/QuestsPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
 #include "ui/UI_Card_Entry.h"
@@ -19,6 +20,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
     layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
+    layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -52,7 +54,7 @@ void InterfaceBuilder::BuildPanels() {
     BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
-    Bare<UI_Panel_Quests>("Quests");
+    WireQuestsPanel(Panel("Quests"), layouts_.questGoals);
     BoostPanelsWiring::Ladder(Panel("x2AD"));
     BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
