@@ -49,6 +49,17 @@ protected:
     }
 };
 
+TEST_F(MainSceneGoldWorkersTest, TheHudButtonShowsFromTheFirstPrestigeOn) {
+    for (const int level : {0, 1}) {
+        Dt run = Owning(0);
+        run.prestigeLvl = level;
+        StoreRecord(run);
+        Start();
+        EXPECT_EQ(Shown("HUD")["buttons"].contains("button_goldWorkers"), level > 0) << level;
+        scene->TearDown();
+    }
+}
+
 TEST_F(MainSceneGoldWorkersTest, OwnedWorkersComeBackAfterALoadOnceEach) {
     StoreRecord(Owning(3));
     Start();
