@@ -14,6 +14,7 @@
 #include "platform/ui/UiLabel.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/MainSceneUiFixture.h"
+#include "ui/UiPanelCatalogue.h"
 
 namespace tw {
 namespace {
@@ -79,6 +80,17 @@ TEST_P(PanelTextFitTest, StoreTabsKeepTheirTextsInside) {
     ASSERT_TRUE(ui.Press("button_card_eliteUpgrades").ok);
     ui.Wait(0.5);
     ExpectAllFit("elite upgrades");
+}
+
+TEST_P(PanelTextFitTest, EveryPanelKeepsItsTextsInside) {
+    for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
+        const std::string field(row.field);
+        ASSERT_TRUE(ui.Open(field, 0).ok) << field;
+        ui.Wait(1.0);
+        ExpectAllFit(field);
+        ui.Back();
+        ui.Wait(1.0);
+    }
 }
 
 std::vector<FitCase> Cases() {
