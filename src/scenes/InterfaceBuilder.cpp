@@ -6,6 +6,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/QuestsPanelWiring.h"
 #include "scenes/StatsPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
@@ -18,6 +19,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -50,7 +52,7 @@ void InterfaceBuilder::BuildPanels() {
     BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
     WireStatsPanel(Panel("Stats"));
-    Bare<UI_Panel_Quests>("Quests");
+    WireQuestsPanel(Panel("Quests"), layouts_.questGoals);
     BoostPanelsWiring::Ladder(Panel("x2AD"));
     BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
