@@ -5,6 +5,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/SettingsPanelsWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
 #include "ui/UI_Card_Entry.h"
@@ -16,6 +17,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.gamesService = UiLayoutReader::Load(dataFolder + "/ui/games_service.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -27,6 +29,7 @@ void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
     BuildMessagePanel();
+    BuildGamesServiceScreen();
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -58,11 +61,11 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Prestige>("Prestige");
     BoostPanelsWiring::Welcome(Panel("Welcome"));
     Bare<UI_Panel_GoldWorkers>("goldWorkers");
-    Bare<UI_Panel_Settings>("Settings");
-    Bare<UI_Panel_Language>("Language");
-    Bare<UI_Panel_Numbers>("Numbers");
+    SettingsPanelsWiring::Settings(Panel("Settings"));
+    SettingsPanelsWiring::Language(Panel("Language"));
+    SettingsPanelsWiring::Numbers(Panel("Numbers"));
     Bare<UI_Panel_FAQ>("FAQ");
-    Bare<UI_Panel_Rate>("Rate");
+    SettingsPanelsWiring::Rate(Panel("Rate"));
     Bare<UI_Panel_Debug>("Debug");
 }
 

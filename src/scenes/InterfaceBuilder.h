@@ -18,6 +18,7 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout gamesService;         // the games service's screen, outside the catalogue
 
     // data/ui/hud.json and every panel's layout under the data folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
@@ -33,6 +34,7 @@ public:
 private:
     void BuildPanels();
     void BuildMessagePanel() const;
+    void BuildGamesServiceScreen() const;
     void BuildParkingPanel() const;
     void BuildRestAreaPanel() const;
     template <class P, class Card>
