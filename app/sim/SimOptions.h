@@ -17,6 +17,8 @@ struct SimOptions {
     bool hoursGiven = false;
     // Played first, one after another; then the run goes on to `hours` if they were given.
     std::vector<UiCommand> commands;
+    std::string player;   // greedy, cheapest or idle; empty: nobody plays
+    bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;
     std::string language;      // a code of the language panel; empty: the one kept, else en-US
     int framesPerSecond = 60;  // of game time, each frame 1/60 s

@@ -2,9 +2,12 @@
 
 #include "platform/scene/Scene.h"
 #include "scenes/BoostPanelsWiring.h"
+#include "scenes/GoldWorkersPanelWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
+#include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/QuestsPanelWiring.h"
 #include "scenes/SettingsPanelsWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
@@ -18,6 +21,8 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
     layouts.gamesService = UiLayoutReader::Load(dataFolder + "/ui/games_service.json");
+    layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
+    layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));
@@ -30,6 +35,7 @@ void InterfaceBuilder::Build() {
     BuildPanels();
     BuildMessagePanel();
     BuildGamesServiceScreen();
+    BuildPrestigeResetPanel(scene_, layouts_.prestigeReset);
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -51,16 +57,16 @@ void InterfaceBuilder::BuildPanels() {
     BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
-    Bare<UI_Panel_Quests>("Quests");
+    WireQuestsPanel(Panel("Quests"), layouts_.questGoals);
     BoostPanelsWiring::Ladder(Panel("x2AD"));
     BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
     Bare<UI_Panel_Booster>("Booster");
     BoostPanelsWiring::Store(Panel("Store"));
     BoostPanelsWiring::Reward(Panel("Reward"));
-    Bare<UI_Panel_Prestige>("Prestige");
+    WirePrestigePanel(Panel("Prestige"), scene_);
     BoostPanelsWiring::Welcome(Panel("Welcome"));
-    Bare<UI_Panel_GoldWorkers>("goldWorkers");
+    WireGoldWorkersPanel(Panel("goldWorkers"));
     SettingsPanelsWiring::Settings(Panel("Settings"));
     SettingsPanelsWiring::Language(Panel("Language"));
     SettingsPanelsWiring::Numbers(Panel("Numbers"));

@@ -9,6 +9,7 @@
 
 #include "scenes/PanelBuilder.h"
 #include "scenes/UiLayout.h"
+#include "ui/QuestGoals.h"
 
 namespace tw {
 
@@ -19,8 +20,10 @@ struct InterfaceLayouts {
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
     UiLayout gamesService;         // the games service's screen, outside the catalogue
+    UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
+    QuestGoals questGoals;         // data/quests.json
 
-    // data/ui/hud.json and every panel's layout under the data folder.
+    // data/ui/hud.json, every panel's layout and the quest goals under the data folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
 };
 

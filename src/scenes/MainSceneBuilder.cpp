@@ -18,6 +18,7 @@
 #include "scenes/SceneLayoutReader.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/ServicesBuilder.h"
+#include "scenes/SolarCellsBuilder.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
 #include "scenes/UiLayoutReader.h"
@@ -88,6 +89,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             done->db->entrances = ListOf(stations.entrances());
             done->db->departures = ListOf(stations.departures());
             done->db->rest_areas = ListOf(stations.restAreas());
+            SolarCellsBuilder(scene, layout_.solarCells, clips_).Build();
         },
         [this](Scene& scene) { WalkableSurfaceBuilder(layout_).Build(scene.navSurface()); },
         [done, this](Scene& scene) {
