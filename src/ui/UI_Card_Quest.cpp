@@ -85,7 +85,13 @@ void UI_Card_Quest::ClaimReward() {
             button_claim ? button_claim->gameObject().GetComponent<UiRect>() : nullptr;
         hud->CoinPopupsEffect(reward, at != nullptr ? at->Position() : Vec2(0.0f));
     }
-    if (UI_Panel_Quests* panel = ui_panel_quests.Get()) panel->RaiseQuestLevel(quest_idx);
+    if (UI_Panel_Quests* panel = ui_panel_quests.Get()) {
+        panel->RaiseQuestLevel(quest_idx);
+        // Claimed: no longer a reason for the exclamation mark, also if the
+        // panel closes before the next quest is drawn.
+        if (card_idx >= 0 && card_idx < UI_Panel_Quests::kCards)
+            panel->cardBadgePending[static_cast<std::size_t>(card_idx)] = 0;
+    }
     SlideTo(contentTargetOut, false);
     Invoke(kNextQuestDelay, [this] { IncrementQuest(); });
 }

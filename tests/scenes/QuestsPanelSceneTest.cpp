@@ -259,6 +259,13 @@ TEST_F(QuestsPanelSceneTest, OneBannerAnnouncesABatchOfCompletionsAndTheMarkStay
     ui.Wait(1.0);
     EXPECT_FALSE(badge->activeSelf()) << "the same completions play it once";
     EXPECT_TRUE(mark->activeSelf());
+
+    // Everything claimed, the panel closed before the next quests come.
+    ASSERT_TRUE(ui.Press("button_quests").ok);
+    ui.Wait(1.0);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Press(Card(i) + "/button_claim").ok) << i;
+    ASSERT_TRUE(ui.Press("button_close").ok);
+    EXPECT_FALSE(mark->activeSelf());
 }
 
 }  // namespace
