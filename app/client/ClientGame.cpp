@@ -14,7 +14,6 @@
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/StandInRewardedVideo.h"
-#include "platform/services/SystemApplication.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -24,10 +23,21 @@
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
 #include "ui/UiCommands.h"
+#ifdef __EMSCRIPTEN__
+#include "BrowserApplication.h"
+#else
+#include "platform/services/SystemApplication.h"
+#endif
 
 namespace tw {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+using HostApplication = BrowserApplication;
+#else
+using HostApplication = SystemApplication;
+#endif
 
 // 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
 constexpr std::int64_t kFixedNow = 1767225600;
@@ -62,7 +72,7 @@ void ClientGame::InstallServices(const ClientOptions& options) {
         clock_ = std::make_unique<ManualClock>(kFixedNow);
         application_ = std::make_unique<RecordingApplication>();
     } else {
-        application_ = std::make_unique<SystemApplication>();
+        application_ = std::make_unique<HostApplication>();
         const std::string folder = SaveLocation::Folder(options.saveDir);
         SaveLocation::EnsureFolder(folder);
         clock_ = std::make_unique<SystemClock>();

@@ -263,6 +263,23 @@ const cases = {
     check(!fetched.some((name) => name.startsWith('game.')), `the game was fetched anyway: ${fetched}`);
   },
 
+  // The rating panel's button opens the game's store page in a new tab; the
+  // tab is answered here, so nothing leaves the machine.
+  async 'opens-an-outside-address-in-a-new-tab'(browser) {
+    const page = await openGame(browser, { ...phone, query: `?do=${encodeURIComponent('open Rate')}` });
+    await page.context().route((url) => !url.href.startsWith(baseUrl),
+      (route) => route.fulfill({ contentType: 'text/plain', body: 'outside' }));
+    page.cdp = await page.context().newCDPSession(page);
+    await waitForFactory(page);
+    const opened = page.context().waitForEvent('page', { timeout: 15000 });
+    await tap(page, await buttonPoint(page, 'button_rate', 15000));
+    const tab = await opened;
+    await tab.waitForLoadState();
+    console.log(`the new tab shows ${tab.url()}`);
+    check(/^https:\/\//.test(tab.url()), `the tab shows ${tab.url()}, not the store page`);
+    check(await tab.evaluate(() => window.opener === null), 'the new tab can reach the game\'s page');
+  },
+
   // What was played is in the browser's storage after a reload: the seconds
   // played carry on from where the page was left instead of starting again.
   async 'reload-keeps-the-save'(browser) {
