@@ -18,6 +18,7 @@
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Quests.h"
 
 namespace tw {
 
@@ -130,6 +131,8 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "producers built      " << (office != nullptr ? office->buildedProducersInt : 0) << "\n";
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
     out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
+    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->questsClaimed << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";

@@ -96,9 +96,14 @@ bool SimSession::RunCommands(std::ostream& out) {
 
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
+    std::int64_t shown = 0;
     while (frames_ < totalFrames_) {
         Frame();
-        if (frames_ % step == 0 || frames_ == totalFrames_) progress(frames_);
+        if (turn_) turn_();
+        if (frames_ / step != shown / step || frames_ >= totalFrames_) {
+            shown = frames_;
+            progress(frames_);
+        }
         if (QuitSignals::Received() != 0 || soak_.failure()) break;
     }
     return frames_;

@@ -49,6 +49,9 @@ public:
     void Advance(double seconds);
     // Called after every frame (reports sample here).
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Called between the frames of Run, free to play interface commands (an
+    // automatic player); their frames count towards the run.
+    void SetTurn(std::function<void()> turn) { turn_ = std::move(turn); }
     // The interface commands of the running scene (rebuilt by a restart); their
     // frames are the session's frames.
     UiCommands& commands() { return *commands_; }
@@ -96,6 +99,7 @@ private:
     SaleTally* sales_ = nullptr;
     SimSoak soak_;
     std::function<void()> observer_;
+    std::function<void()> turn_;
     std::int64_t totalFrames_ = 0;
     std::int64_t frames_ = 0;
 };

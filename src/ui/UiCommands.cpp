@@ -128,8 +128,9 @@ bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
     const Vec2 screen = scene_.input().screenSize;
     point = scene_.camera().WorldToScreenPoint(centre, screen);
     const UiBox window{Vec2(0.0f), screen};
-    if (window.Contains(point)) return true;
-    // Off the screen: pan there as a player would, then look again.
+    // On the screen and not under a button or panel: tap it where it is.
+    if (window.Contains(point) && scene_.ui().FrontNodeAt(point) < 0) return true;
+    // Off the screen or under the interface: pan there as a player would, then look again.
     TouchCamera* camera = nullptr;
     scene_.ForEachObject([&](GameObject& o) {
         if (camera == nullptr) camera = o.GetComponent<TouchCamera>();

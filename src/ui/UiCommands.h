@@ -5,8 +5,9 @@
 // (the interface's hit test and the tap rule decide, as for a real tap), a
 // press does the same over the button's centre, a hold keeps the pointer down
 // while the game runs. Each frame is one fixed step; a tap or a press takes
-// two frames. A building off the screen is first brought into view as a
-// player pans to it; a button scrolled out of its list is scrolled in.
+// two frames. A building off the screen or under the interface (a HUD button
+// over it) is first brought into the middle of the view as a player pans to
+// it; a button scrolled out of its list is scrolled in.
 //
 // Results say what happened in one line: a press of a disabled or covered
 // button changes nothing and says so (ok false).
