@@ -8,6 +8,7 @@
 //   "button"      a raised button that sinks while pressed
 //   "hud_topbar"  the HUD's top band, rounded below
 //   "icon_money", "icon_gem"  the currency icons
+//   "prestige_car_00" .. "prestige_car_11"  the car types (UiCarPictures)
 // Any other id has no art yet: a rounded panel with an accent of its own.
 #include <string>
 
