@@ -29,7 +29,7 @@ float Smaller(const UiBox& box) { return std::min(box.Size().x, box.Size().y); }
 
 bool UiPictures::HasArt(const std::string& picture) {
     return std::find(kArt.begin(), kArt.end(), picture) != kArt.end() ||
-           UiCarPictures::TypeOf(picture) >= 0;
+           UiCarPictures::TypeOf(picture) >= 0 || UiBadges::Draws(picture);
 }
 
 Vec4 UiPictures::AccentOf(const std::string& picture) {
@@ -80,7 +80,7 @@ void UiPictures::Whole(const std::string& picture, const UiBox& box, const UiPic
         icons_.Draw(UiIcons::kGems, box, c.w);
     else if (const int car = UiCarPictures::TypeOf(picture); car >= 0)
         UiCarPictures(painter_).Draw(car, box, c.w);
-    else
+    else if (!badges_.Draw(picture, box, c.w))
         Placeholder(picture, box, style);
 }
 
