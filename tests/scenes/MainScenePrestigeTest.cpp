@@ -154,6 +154,10 @@ TEST_F(MainScenePrestigeTest, RecordPathKeepsAndResetsFieldByField) {
     EXPECT_DOUBLE_EQ(prestige().prestigeMultiplier, 3.0);
     EXPECT_FALSE(Save_Load::Instance()->startAfterPrestige);
     EXPECT_FALSE(D_Con::Instance()->data.startAfterPrestige);
+    // The golden workers come back with their levels, all at producer 0.
+    ASSERT_EQ(db().workers_golden.size(), 2u);
+    for (const Ref<F_Worker>& worker : db().workers_golden) EXPECT_EQ(worker->specializationIDX, 0);
+    EXPECT_EQ(db().goldWorkers_lvl[1], 10);
 }
 
 TEST_F(MainScenePrestigeTest, PerKeyPathStoresTheLevelEvenRightAfterASave) {
