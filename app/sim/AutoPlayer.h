@@ -3,7 +3,8 @@
 // a player would, only through the interface commands (taps on buildings and
 // presses of shown, interactable buttons): it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
-// rewarded video when told to, looks at a panel whose prices it does not
+// rewarded video when told to, claims the quests done,
+// looks at a panel whose prices it does not
 // know yet, or buys by its rule. Greedy builds the next producer as soon as
 // it can, and otherwise buys what adds the most income a minute per money
 // spent (IncomeModel), waiting for it when it is not yet affordable;
@@ -46,11 +47,12 @@ private:
     bool Answer();
     bool Give(const Reply& reply);
     bool Watch();
+    bool ClaimQuests();
     bool Look();
     void Shop();
     bool Press(const std::string& button);
     bool Open(const std::string& building);
-    void Close(const std::string& layer);
+    void Close();
     bool VideoPlaying();
 
     SimSession& session_;
@@ -61,6 +63,9 @@ private:
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;
+    std::int64_t nextQuests_ = 0;
+    double savingFor_ = 0.0;  // price of the choice saved up for
+    std::int64_t rethink_ = 0;
     std::size_t videoButton_ = 0;
     int patience_ = 0;  // turns waited for a video button
     int purchases_ = 0;

@@ -17,7 +17,10 @@
 #include "scenes/SaleTally.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
+#include "state/PrestigeController.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Quests.h"
+#include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
 
@@ -119,6 +122,24 @@ void PrintOfflineIncome(std::ostream& out) {
     out << "\n";
 }
 
+// How far the player has come besides money: prestige, quests, golden
+// workers, the start tutorial.
+void PrintProgress(std::ostream& out) {
+    if (const PrestigeController* prestige = PrestigeController::Instance())
+        out << "prestige             level " << prestige->prestigeLvl << ", income x"
+            << Fixed(prestige->prestigeMultiplier, 2) << "\n";
+    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->questsClaimed << "\n";
+    if (const DataBase* db = DataBase::Instance())
+        out << "golden workers       " << db->workers_golden.size() << "\n";
+    if (const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) {
+        const int step = tutorial->tutorialStep_start;
+        out << "start tutorial       "
+            << (step == Save_Load::kTutorialFinished ? "finished" : "step " + std::to_string(step))
+            << "\n";
+    }
+}
+
 }  // namespace
 
 void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds) {
@@ -138,6 +159,7 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
+    PrintProgress(out);
     out << "state hash           " << Hex(StateDump::Hash(session)) << "\n";
     if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
         out << "soak                 " << soak.checks() << " checks, "

@@ -8,6 +8,7 @@
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "state/DataBase.h"
+#include "ui/UI_Panel_Quests.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -65,13 +66,15 @@ TEST(AutoPlayerTest, EachRuleBuysOnlyThroughButtonsItCanPress) {
     }
 }
 
-// Greedy builds the second producer once the office sells it and earns more
-// than cheapest, which spends on whatever costs least.
+// Greedy builds the second producer once the office sells it, claims the
+// quests its purchases complete, and earns more than cheapest, which spends
+// on whatever costs least.
 TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
     Played greedy(Rule::Greedy, false, 30.0);
     greedy.Run();
     const double greedyMoney = DataBase::Instance()->money;
     EXPECT_GE(F_Office::Instance()->buildedProducersInt, 2);
+    EXPECT_GT(UI_Panel_Quests::Instance()->questsClaimed, 0);
     Played cheapest(Rule::Cheapest, false, 30.0);
     cheapest.Run();
     EXPECT_GT(greedyMoney, DataBase::Instance()->money);
