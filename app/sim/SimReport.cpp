@@ -122,22 +122,31 @@ void PrintOfflineIncome(std::ostream& out) {
     out << "\n";
 }
 
-// How far the player has come besides money: prestige, quests, golden
-// workers, the start tutorial.
-void PrintProgress(std::ostream& out) {
-    if (const PrestigeController* prestige = PrestigeController::Instance())
-        out << "prestige             level " << prestige->prestigeLvl << ", income x"
-            << Fixed(prestige->prestigeMultiplier, 2) << "\n";
-    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
-        out << "quests claimed       " << quests->questsClaimed << "\n";
-    if (const DataBase* db = DataBase::Instance())
-        out << "golden workers       " << db->workers_golden.size() << "\n";
-    if (const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) {
-        const int step = tutorial->tutorialStep_start;
-        out << "start tutorial       "
-            << (step == Save_Load::kTutorialFinished ? "finished" : "step " + std::to_string(step))
-            << "\n";
+void PrintPrestige(std::ostream& out) {
+    const PrestigeController* prestige = PrestigeController::Instance();
+    if (prestige != nullptr) {
+        out << "prestige             level " << prestige->prestigeLvl << ", multiplier x"
+            << IntegerSystem::Double_LargeFormat(prestige->prestigeMultiplier, "", false) << "\n";
     }
+    const DataBase* db = DataBase::Instance();
+    if (db == nullptr) return;
+    out << "golden workers       " << db->goldWorkers_buyed << " owned, "
+        << db->workers_golden.size() << " in the hall";
+    for (int i = 0; i < db->goldWorkers_buyed && i < DataBase::kProducers; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        out << (i == 0 ? ": " : ", ") << "level " << db->goldWorkers_lvl[at] << " at producer "
+            << db->goldWorkers_specialization[at];
+    }
+    out << "\n";
+}
+
+void PrintTutorial(std::ostream& out) {
+    const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
+    if (tutorial == nullptr) return;
+    const int step = tutorial->tutorialStep_start;
+    out << "start tutorial       "
+        << (step == Save_Load::kTutorialFinished ? "finished" : "step " + std::to_string(step))
+        << "\n";
 }
 
 }  // namespace
@@ -151,6 +160,9 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "producers built      " << (office != nullptr ? office->buildedProducersInt : 0) << "\n";
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
     out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
+    PrintPrestige(out);
+    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->questsClaimed << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";
@@ -159,7 +171,7 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
-    PrintProgress(out);
+    PrintTutorial(out);
     out << "state hash           " << Hex(StateDump::Hash(session)) << "\n";
     if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
         out << "soak                 " << soak.checks() << " checks, "

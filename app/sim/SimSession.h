@@ -5,7 +5,8 @@
 // of workers, plays the interface commands, then runs frames of fixed length.
 // The game shows English texts, as the desktop game first does. A restart
 // quits the scene and builds it again from the same store, as a player
-// relaunching the game; the bodies sold are counted across restarts. With
+// relaunching the game; the bodies sold are counted across restarts. A scene
+// that asks to be loaded afresh (a prestige) is rebuilt the same way, unsaved. With
 // --soak, SimSoak watches every frame and a broken invariant ends the run.
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,8 @@ public:
 private:
     void Start(std::uint64_t seed);
     void Frame();
+    // A fresh scene from the store in place of the running one.
+    void Rebuild();
     // Away times move a clock that moves with game time; the machine's clock moves itself.
     void AdvanceClock(double seconds);
 

@@ -2,8 +2,10 @@
 
 #include "platform/scene/Scene.h"
 #include "scenes/BoostPanelsWiring.h"
+#include "scenes/GoldWorkersPanelWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
+#include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
 #include "scenes/QuestsPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
@@ -17,6 +19,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
     layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
@@ -29,6 +32,7 @@ void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
     BuildMessagePanel();
+    BuildPrestigeResetPanel(scene_, layouts_.prestigeReset);
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -57,9 +61,9 @@ void InterfaceBuilder::BuildPanels() {
     Bare<UI_Panel_Booster>("Booster");
     BoostPanelsWiring::Store(Panel("Store"));
     BoostPanelsWiring::Reward(Panel("Reward"));
-    Bare<UI_Panel_Prestige>("Prestige");
+    WirePrestigePanel(Panel("Prestige"), scene_);
     BoostPanelsWiring::Welcome(Panel("Welcome"));
-    Bare<UI_Panel_GoldWorkers>("goldWorkers");
+    WireGoldWorkersPanel(Panel("goldWorkers"));
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");
     Bare<UI_Panel_Numbers>("Numbers");

@@ -19,6 +19,7 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
     QuestGoals questGoals;         // data/quests.json
 
     // data/ui/hud.json, every panel's layout and the quest goals under the data folder.

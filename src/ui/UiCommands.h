@@ -31,7 +31,11 @@ struct UiCommandResult {
 class UiCommands {
 public:
     explicit UiCommands(Scene& scene, float frameTime = 1.0f / 60.0f)
-        : scene_(scene), frameTime_(frameTime) {}
+        : scene_(&scene), frameTime_(frameTime) {}
+
+    // The scene the commands drive from now on (a driver that replaced its
+    // scene, e.g. after a prestige reload, also within a running command).
+    void SetScene(Scene& scene) { scene_ = &scene; }
 
     // Who runs a frame instead of the plain step (a driver that counts frames
     // or samples them sets it); empty: the scene steps itself.
@@ -70,7 +74,7 @@ private:
     UiButton* Reach(const std::string& name, Vec2& point, std::string& why);
     void PressAndRelease(Vec2 point, double seconds);
 
-    Scene& scene_;
+    Scene* scene_;
     float frameTime_;
     std::function<void()> frameStep_;
 };

@@ -165,10 +165,14 @@ struct Away {
 
 TEST_F(SaveCycleTest, TimeAwayDecidesOfflineIncomeAndASetBackClockCostsTheMoney) {
     const std::vector<Away> cases = {
-        {0, 3600, false, 500},        {30, 3600, false, 500},      {31, 3600, true, 500},
-        {20 * 3600, 3600, true, 500}, {10, -5 * 3600, false, 500},  // a new time zone is no time
-                                                                    // away
-        {31, 9 * 3600, true, 500},    {-60, 3600, false, 0},  // the clock was set back a minute
+        {0, 3600, false, 500},
+        {30, 3600, false, 500},
+        {31, 3600, true, 500},
+        {20 * 3600, 3600, true, 500},
+        {10, -5 * 3600, false, 500},  // a new time zone is no time
+                                      // away
+        {31, 9 * 3600, true, 500},
+        {-60, 3600, false, 0},  // the clock was set back a minute
     };
     for (const Away& c : cases) {
         store.DeleteAll();
@@ -338,7 +342,9 @@ TEST_F(SaveCycleTest, PrestigeOnTheRecordPathStoresTheResetAndNothingOverwritesI
     EXPECT_EQ(*store.GetRecord("Dt"), resetRecord);
 
     Launch();
-    EXPECT_TRUE(game->saveLoad->startAfterPrestige);
+    // The prestige controller takes the flag when the new run starts.
+    EXPECT_FALSE(game->saveLoad->startAfterPrestige);
+    EXPECT_FALSE(D_Con::Instance()->data.startAfterPrestige);
     ExpectResetRun(*game->db);
 }
 
@@ -359,7 +365,8 @@ TEST_F(SaveCycleTest, PrestigeOnThePerKeyPathLeavesTheStorePerKey) {
 
     Launch();
     const DataBase& db = *game->db;
-    EXPECT_TRUE(game->saveLoad->startAfterPrestige);
+    EXPECT_FALSE(game->saveLoad->startAfterPrestige);
+    EXPECT_EQ(store.GetInt("PRS1"), 0) << "taken by the prestige controller";
     EXPECT_DOUBLE_EQ(db.money, 0);
     EXPECT_DOUBLE_EQ(db.gems, 30);
     EXPECT_FLOAT_EQ(db.multiple_workers_in_car, 0.02f);
