@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiRect.h"
 #include "state/DataBase.h"
+#include "state/PrestigeController.h"
 #include "ui/UI_Panel_Quests.h"
 #include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
@@ -43,6 +44,7 @@ constexpr int kQuestSeconds = 10;    // between visits to the quests
 constexpr int kRethinkSeconds = 30;  // while saving up for a choice
 constexpr int kPressesPerOpening = 25;
 constexpr double kBetweenPresses = 0.25;  // seconds
+constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
 
 // The last panel of UiCommands::ShownPanels, the one in front.
 std::string FrontPanel(const std::string& shown) {
@@ -74,11 +76,11 @@ const char* AutoPlayer::Name(Rule rule) {
 void AutoPlayer::Turn() {
     if (session_.frames() < nextTurn_) return;
     nextTurn_ = session_.frames() + session_.framesPerSecond();
-    if (&session_.scene() != scene_) {
-        scene_ = &session_.scene();
+    if (session_.builds() != builds_) {
+        builds_ = session_.builds();
         book_.ForgetAll();
     }
-    if (VideoPlaying() || Answer() || Watch() || ClaimQuests() || Look()) return;
+    if (VideoPlaying() || Answer() || Watch() || ClaimQuests() || Look() || Prestige()) return;
     Shop();
 }
 
@@ -134,6 +136,26 @@ bool AutoPlayer::ClaimQuests() {
     for (int card = 0; card < UI_Panel_Quests::kCards; ++card)
         Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
     Close();
+    return true;
+}
+
+// Greedy saves up for the next prestige once a quarter hour of income would
+// pay for it; cheapest takes it when it can.
+bool AutoPlayer::Prestige() {
+    const DataBase* db = DataBase::Instance();
+    const PrestigeController* prestige = PrestigeController::Instance();
+    if (rule_ == Rule::Idle || db == nullptr || prestige == nullptr) return false;
+    const int next = prestige->prestigeLvl + 1;
+    if (next >= static_cast<int>(db->prestige_prices.size())) return false;
+    const double price = db->prestige_prices[static_cast<std::size_t>(next)];
+    if (rule_ == Rule::Greedy && IncomeModel::PerMinute(OfferBook::Now()) * kSavingMinutes < price)
+        return false;
+    if (db->money < price) return rule_ == Rule::Greedy;  // saving: nothing else is bought
+    if (!Press("HUD/button_prestige")) return true;
+    if (!Press("panel_Prestige/card_" + std::to_string(next) + "/button_buy")) {
+        ++refused_;
+        Close();
+    }
     return true;
 }
 

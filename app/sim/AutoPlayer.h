@@ -7,8 +7,10 @@
 // looks at a panel whose prices it does not
 // know yet, or buys by its rule. Greedy builds the next producer as soon as
 // it can, and otherwise buys what adds the most income a minute per money
-// spent (IncomeModel), waiting for it when it is not yet affordable;
-// cheapest buys the cheapest offer; idle buys nothing. A press
+// spent (IncomeModel), waiting for it when it is not yet affordable, and
+// saves up for the next prestige once a quarter hour of income would pay
+// for it; cheapest buys the cheapest offer and prestiges when it can; idle
+// buys nothing. A press
 // the game refuses is counted and changes nothing.
 #include <cstdint>
 #include <string>
@@ -17,7 +19,6 @@
 
 namespace tw {
 
-class Scene;
 class SimSession;
 
 class AutoPlayer {
@@ -49,6 +50,7 @@ private:
     bool Watch();
     bool ClaimQuests();
     bool Look();
+    bool Prestige();
     void Shop();
     bool Press(const std::string& button);
     bool Open(const std::string& building);
@@ -59,7 +61,7 @@ private:
     Rule rule_;
     bool videos_;
     OfferBook book_;
-    const Scene* scene_ = nullptr;  // a restart builds a new one: prices are looked at again
+    int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;

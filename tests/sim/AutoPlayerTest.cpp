@@ -8,6 +8,7 @@
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "state/DataBase.h"
+#include "state/PrestigeController.h"
 #include "ui/UI_Panel_Quests.h"
 #include "ui/UiCommands.h"
 
@@ -78,6 +79,18 @@ TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
     Played cheapest(Rule::Cheapest, false, 30.0);
     cheapest.Run();
     EXPECT_GT(greedyMoney, DataBase::Instance()->money);
+}
+
+// With the investor's videos the money for the first prestige comes within
+// the first hour: greedy saves up, buys it in the prestige panel, and plays
+// on in the reloaded factory.
+TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
+    Played game(Rule::Greedy, true, 45.0);
+    game.Run();
+    EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
+    EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
+    EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
+    EXPECT_EQ(game.player->refused(), 0);
 }
 
 // Back after hours away, the welcome panel waits for an answer: the player
