@@ -8,9 +8,12 @@
 //   "button"      a raised button that sinks while pressed
 //   "hud_topbar"  the HUD's top band, rounded below
 //   "icon_money", "icon_gem"  the currency icons
+//   "prestige_car_00" .. "prestige_car_11"  the car types (UiCarPictures)
+//   level and booster badges  see UiBadges.h
 // Any other id has no art yet: a rounded panel with an accent of its own.
 #include <string>
 
+#include "UiBadges.h"
 #include "UiIcons.h"
 #include "UiPainter.h"
 #include "platform/ui/UiImage.h"
@@ -25,7 +28,8 @@ struct UiPictureStyle {
 
 class UiPictures {
 public:
-    UiPictures(UiPainter& painter, UiIcons& icons) : painter_(painter), icons_(icons) {}
+    UiPictures(UiPainter& painter, UiIcons& icons)
+        : painter_(painter), icons_(icons), badges_(painter) {}
 
     void Draw(const std::string& picture, const UiBox& box, const UiPictureStyle& style,
               UiFillMethod fill = UiFillMethod::None, float amount = 1.0f);
@@ -45,6 +49,7 @@ private:
 
     UiPainter& painter_;
     UiIcons& icons_;
+    UiBadges badges_;
 };
 
 }  // namespace tw
