@@ -223,7 +223,15 @@ void ClientApp::StepGame(int steps) {
 
 void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
-    DrawScene(drawable);
+    // Under an opaque full-window layer (the prestige announcement) the
+    // factory is not drawn: nothing of it would show.
+    if (options_.interface && uiRenderer_.CoversScene(game_.scene())) {
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        DrawScene(drawable);
+    }
     imgui_.BeginFrame();
     if (options_.interface) uiRenderer_.Draw(game_.scene());  // over the scene, under the overlay
     figures_.objects = game_.scene().ObjectCount();

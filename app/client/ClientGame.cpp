@@ -28,6 +28,7 @@ namespace {
 
 // 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
 constexpr std::int64_t kFixedNow = 1767225600;
+constexpr float kFirstStep = 1.0f / 60.0f;
 
 }  // namespace
 
@@ -129,6 +130,9 @@ void ClientGame::AdvanceLoad() {
     if (!next) return;
     scene_->TearDown();
     scene_ = std::move(next);
+    // A scene rebuilt in place starts here, so its first frame's starts and
+    // its first picture fall on two frames.
+    if (reloading_) scene_->Step(kFirstStep);
     reloading_ = false;
 }
 

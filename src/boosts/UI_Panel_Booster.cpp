@@ -120,6 +120,8 @@ void UI_Panel_Booster::SetTexts(const Boosters_Data& boosters) {
 void UI_Panel_Booster::SetWatchButton(bool maxed) {
     const bool videos = type == kParking;
     if (GameObject* part = panel_watchAD.Get()) part->SetActive(videos);
+    if (UiSlider* slider = slider_card.Get()) slider->gameObject().SetActive(videos);
+    if (UiLabel* count = text_card_adLvl.Get()) count->gameObject().SetActive(videos);
     UI_VideoButton* check = videoCheck.Get();
     const bool needVideo = videos && !maxed && adsWatched < adsToWatch;
     if (check != nullptr && !needVideo) check->StopCheck();

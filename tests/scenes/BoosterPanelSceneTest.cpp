@@ -52,6 +52,7 @@ TEST_F(BoosterPanelSceneTest, AProducerDiscountIsBoughtWithGems) {
     EXPECT_EQ(panel["texts"]["text_card_profit"], "+0%");
     EXPECT_EQ(panel["texts"]["text_percent"], "+5%");
     EXPECT_FALSE(panel["buttons"].contains("button_watchAD")) << "gems only for producers";
+    EXPECT_FALSE(panel["texts"].contains("text_card_adLvl")) << "no videos to count";
     ASSERT_TRUE(ui.Press("button_upgrade").ok);
     EXPECT_EQ(boosters().booster_producer_discount_lvl[0], 1);
     EXPECT_DOUBLE_EQ(db().gems, 5.0);
