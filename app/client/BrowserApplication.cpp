@@ -12,7 +12,7 @@ bool BrowserApplication::OpenUrl(const std::string& url) {
         LogWarning("Application: refused to open an address that is not http, https or mailto");
         return false;
     }
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
     return true;
 }
 

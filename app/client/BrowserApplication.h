@@ -1,8 +1,8 @@
 #pragma once
-// The browser host. An outside address opens in a new tab that gets no hold
-// on the game's page (noopener); only addresses IsOpenableAddress accepts are
-// opened. The page cannot quit or keep the screen awake by itself: those,
-// and the frame rate, are kept as asked.
+// The browser's host: an outside address opens in a new tab of the page's
+// browser (handed over as a string, never pasted into script), only those
+// IsOpenableAddress accepts. Keep-awake, the frame rate and a quit request
+// are kept; the page's loop sets its own pace.
 #include <string>
 
 #include "platform/services/Application.h"

@@ -15,8 +15,8 @@ add_custom_command(OUTPUT ${fonts}
 add_custom_target(web_fonts DEPENDS ${fonts})
 add_dependencies(torqueworks web_fonts)
 
-target_sources(torqueworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserLoop.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/BrowserApplication.cpp)
+target_sources(torqueworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserLoop.cpp)
+target_sources(tw_client PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserApplication.cpp)
 set_target_properties(torqueworks PROPERTIES
   OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY "${TW_WEB_OUTPUT}")
 set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
