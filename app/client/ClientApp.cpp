@@ -80,7 +80,6 @@ ClientApp::ClientApp(const ClientOptions& options)
       sound_(audio_),
       uiRenderer_(imgui_.fonts()),
       game_(options, Vec2(window_.drawableSize())) {
-    renderer_.SetShadows(options.shadows);
     if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
         LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
     }
@@ -245,6 +244,8 @@ void ClientApp::DrawFrame() {
 }
 
 void ClientApp::DrawScene(glm::ivec2 drawable) {
+    // The settings' profile, at once; --no-shadows keeps them off for the run.
+    renderer_.SetShadows(options_.shadows && game_.quality().Current().shadows);
     renderScale_ = options_.renderScale > 0.0f ? options_.renderScale
                    : softwareGl_               ? pixelBudget_.ScaleFor(drawable)
                                                : 1.0f;

@@ -135,6 +135,8 @@ TEST_F(MainScenePrestigeTest, RecordPathKeepsAndResetsFieldByField) {
     FullFactoryPreset::Apply();
     ui().Wait(2.0);
     AffordNextLevel();
+    Save_Load::Instance()->SaveAllData_New();  // a save just before: the 2 s block is on
+    ASSERT_TRUE(Save_Load::Instance()->isSaving);
     PrestigeThroughPanel();
     EXPECT_TRUE(prestige().reseting);
     EXPECT_EQ(db().money, 0.0);
