@@ -5,6 +5,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
 #include "ui/UI_Card_Entry.h"
@@ -16,6 +17,8 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.tutorial = UiLayoutReader::Load(dataFolder + "/ui/tutorial.json");
+    layouts.tutorialScript = TutorialScript::Load(dataFolder + "/" + TutorialBuilder::kScriptFile);
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));

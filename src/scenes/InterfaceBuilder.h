@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenes/PanelBuilder.h"
+#include "scenes/TutorialScript.h"
 #include "scenes/UiLayout.h"
 
 namespace tw {
@@ -18,8 +19,10 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout tutorial;             // the tutorial's dialogue, over the panels
+    TutorialScript tutorialScript;
 
-    // data/ui/hud.json and every panel's layout under the data folder.
+    // data/ui/hud.json, every panel's layout and the tutorial's under the data folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
 };
 
