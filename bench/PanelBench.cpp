@@ -1,46 +1,17 @@
 // The window manager's side of a panel: opening the producer panel (its
 // SetPanel, the view group, the slide's tweens) and the interface laid out
-// again for the next frame; the open panel's button refresh; and a whole frame of MainScene with and without
-// a full-screen panel shown.
+// again for the next frame; the open panel's button refresh; and a whole frame of MainScene with
+// and without a full-screen panel shown.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Paths.h"
-#include "platform/scene/Scene.h"
-#include "platform/services/ManualClock.h"
-#include "platform/services/MemorySaveStore.h"
-#include "platform/services/Services.h"
+#include "StartedGame.h"
 #include "platform/ui/UiCanvas.h"
-#include "scenes/MainSceneBuilder.h"
 #include "ui/UI_Panel_Producer.h"
-#include "ui/UI_Windows.h"
 
 namespace tw {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class StartedGame {
-public:
-    StartedGame() : previous_(Services::Get()) {
-        Services::Get() = Services{};
-        Services::Get().store = &store_;
-        Services::Get().clock = &clock_;
-        MainSceneBuilder::FromData(DataDir()).Build(scene);
-        for (int frame = 0; frame < 120; ++frame) scene.Step(kFrame);
-    }
-    ~StartedGame() {
-        scene.TearDown();
-        Services::Get() = previous_;
-    }
-    UI_Windows& windows() { return *UI_Windows::Instance(); }
-
-    Scene scene{SceneSettings{"MainScene", 1}};
-
-private:
-    Services previous_;
-    MemorySaveStore store_;
-    ManualClock clock_{1767225600};
-};
+constexpr float kFrame = StartedGame::kFrame;
 
 void BM_ProducerPanelOpen(benchmark::State& state) {
     StartedGame game;

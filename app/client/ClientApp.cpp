@@ -141,7 +141,7 @@ bool ClientApp::Stop(int exitCode) {
 // The quit save runs; if it failed after its retries, say so and exit 1, and
 // pass on what the player was not shown.
 int ClientApp::Quit() {
-    game_.scene().NotifyQuit();
+    game_.NotifyQuit();
     while (std::optional<std::string> notice = game_.notices().Take())
         std::fprintf(stderr, "torqueworks: %s\n", notice->c_str());
     if (!game_.LastSaveFailed()) return 0;
@@ -198,7 +198,7 @@ void ClientApp::HandleWindowEvent(const SDL_WindowEvent& event) {
 void ClientApp::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    game_.scene().NotifyPause(paused);
+    game_.NotifyPause(paused);
     if (!paused) accumulator_ = 0.0;  // no catching up on the time spent away
 }
 

@@ -97,7 +97,15 @@ void ClientGame::RegisterScenes(Vec2 screenSize) {
 }
 
 void ClientGame::Step(float deltaTime) {
+    // A scene being rebuilt in its place (a prestige) stands still behind its
+    // announcement: nothing of it runs while the new one's objects wake.
+    if (reloading_) return;
     scene_->Step(deltaTime);
+    if (!scene_->loadRequest().empty()) {
+        loader_.LoadSceneAsync(scene_->loadRequest());
+        scene_->RequestLoad("");
+        reloading_ = true;
+    }
     // What the command line asks of the game, once MainScene has started.
     if (presetPending_ && scene_->name() == PrealoadScreen::kSceneName) {
         presetPending_ = false;
@@ -111,11 +119,20 @@ void ClientGame::Step(float deltaTime) {
     }
 }
 
+void ClientGame::NotifyPause(bool paused) {
+    if (!reloading_) scene_->NotifyPause(paused);
+}
+
+void ClientGame::NotifyQuit() {
+    if (!reloading_) scene_->NotifyQuit();
+}
+
 void ClientGame::AdvanceLoad() {
     std::unique_ptr<Scene> next = loader_.Advance();
     if (!next) return;
     scene_->TearDown();
     scene_ = std::move(next);
+    reloading_ = false;
 }
 
 }  // namespace tw

@@ -9,8 +9,9 @@
 // AdvanceLoad builds one step, and the built scene replaces the loading one.
 // The full preset, the kept workers and the overview go into MainScene after
 // its first frame, as the simulator's do, and then the --do commands play
-// (their frames are not drawn; each result is printed). Runs that keep nothing (a --frames run or
-// the full preset, without
+// (their frames are not drawn; each result is printed). A scene that asks to
+// be loaded afresh (a prestige) stands still while the loader builds it. Runs that keep nothing (a
+// --frames run or the full preset, without
 // --save-dir) play on a store in memory with a fixed clock, so they never
 // touch the player's save and give the same frames every time.
 #include <memory>
@@ -43,6 +44,10 @@ public:
     // What the game had to tell the player and has not shown yet.
     PlayerNotices& notices();
     void Step(float deltaTime);
+    // Pause, resume and quit reach the scene on show, except one being rebuilt:
+    // its save is stored already, and the new scene's objects are awake.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
     // One build step of a waiting load; shows the scene it hands over.
     void AdvanceLoad();
 
@@ -65,6 +70,7 @@ private:
     int workers_;
     bool overview_;
     std::vector<std::string> commands_;
+    bool reloading_ = false;  // the scene on show asked to be built afresh
 };
 
 }  // namespace tw

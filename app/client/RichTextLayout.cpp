@@ -191,4 +191,12 @@ TextBlock RichTextLayout::LayoutToFit(const std::vector<RichTextRun>& runs, floa
     return best;
 }
 
+TextBlock RichTextLayout::Label(const UiLabel& label, float perUnit, Vec2 box) const {
+    if (label.autoSize) {
+        return LayoutToFit(label.Runs(), label.fontSizeMin * perUnit, label.fontSizeMax * perUnit,
+                           box, label.alignment, label.wordWrap);
+    }
+    return Layout(label.Runs(), label.fontSize * perUnit, box, label.alignment, label.wordWrap);
+}
+
 }  // namespace tw

@@ -1,10 +1,10 @@
 #pragma once
 // Places a label's rich-text runs in its box: words wrap at spaces (and
-// between Chinese, Japanese or Korean characters) to the box's width, '\n' breaks a line, lines stack from the top and the block is
-// aligned in the box as the label says. Icons are squares of their run's size.
-// Within a line, pieces of different sizes share a baseline. Runs of no size
-// (or a size that is not a number) take no room and are not drawn. All in pixels,
-// relative to the box's top-left corner; no drawing, so tests need no GPU.
+// between Chinese, Japanese or Korean characters) to the box's width, '\n' breaks a line, lines
+// stack from the top and the block is aligned in the box as the label says. Icons are squares of
+// their run's size. Within a line, pieces of different sizes share a baseline. Runs of no size (or
+// a size that is not a number) take no room and are not drawn. All in pixels, relative to the box's
+// top-left corner; no drawing, so tests need no GPU.
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +54,9 @@ public:
     // fits the box; minPixels when none does.
     TextBlock LayoutToFit(const std::vector<RichTextRun>& runs, float minPixels, float maxPixels,
                           Vec2 box, UiTextAlign align, bool wrap = true) const;
+    // A label's text as the interface draws it in `box`, with `perUnit` of the
+    // metrics' units to a layout unit: at its size, or fitted with autoSize.
+    TextBlock Label(const UiLabel& label, float perUnit, Vec2 box) const;
 
 private:
     struct Line {

@@ -90,13 +90,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, Tools& tools) const {
 void UiRenderer::DrawLabel(const UiDrawItem& item, Tools& tools) const {
     const auto& label = static_cast<const UiLabel&>(*item.graphic);
     const RichTextLayout layout(tools.metrics);
-    const Vec2 size = item.box.Size();
-    const TextBlock block =
-        label.autoSize ? layout.LayoutToFit(label.Runs(), label.fontSizeMin * item.unitPoints,
-                                            label.fontSizeMax * item.unitPoints, size,
-                                            label.alignment, label.wordWrap)
-                       : layout.Layout(label.Runs(), label.fontSize * item.unitPoints, size,
-                                       label.alignment, label.wordWrap);
+    const TextBlock block = layout.Label(label, item.unitPoints, item.box.Size());
     const Vec4 own = LookOf(label.color, item);
     ImDrawList& list = tools.painter.list();
     for (const PlacedRun& run : block.runs) {

@@ -18,6 +18,8 @@ struct SimOptions {
     bool hoursGiven = false;
     // Played first, one after another; then the run goes on to `hours` if they were given.
     std::vector<UiCommand> commands;
+    std::string player;   // greedy, cheapest or idle; empty: nobody plays
+    bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;
     int framesPerSecond = 60;  // of game time, each frame 1/60 s
     // The device clock moves with game time (and by away times) instead of

@@ -17,7 +17,9 @@
 #include "scenes/SaleTally.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
+#include "state/PrestigeController.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Quests.h"
 
 namespace tw {
 
@@ -119,6 +121,24 @@ void PrintOfflineIncome(std::ostream& out) {
     out << "\n";
 }
 
+void PrintPrestige(std::ostream& out) {
+    const PrestigeController* prestige = PrestigeController::Instance();
+    if (prestige != nullptr) {
+        out << "prestige             level " << prestige->prestigeLvl << ", multiplier x"
+            << IntegerSystem::Double_LargeFormat(prestige->prestigeMultiplier, "", false) << "\n";
+    }
+    const DataBase* db = DataBase::Instance();
+    if (db == nullptr) return;
+    out << "golden workers       " << db->goldWorkers_buyed << " owned, "
+        << db->workers_golden.size() << " in the hall";
+    for (int i = 0; i < db->goldWorkers_buyed && i < DataBase::kProducers; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        out << (i == 0 ? ": " : ", ") << "level " << db->goldWorkers_lvl[at] << " at producer "
+            << db->goldWorkers_specialization[at];
+    }
+    out << "\n";
+}
+
 }  // namespace
 
 void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds) {
@@ -130,6 +150,9 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "producers built      " << (office != nullptr ? office->buildedProducersInt : 0) << "\n";
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
     out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
+    PrintPrestige(out);
+    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->questsClaimed << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";

@@ -81,8 +81,24 @@ void SimSession::Start(std::uint64_t seed) {
     sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();
     scene_->Step(frameTime_);  // starts everything; a kept game loads here
     driver.AddComponent<WorkerSupply>().target = options_.workers;
+    if (commands_) {
+        commands_->SetScene(*scene_);
+        return;
+    }
     commands_ = std::make_unique<UiCommands>(*scene_, frameTime_);
     commands_->SetFrameStep([this] { Frame(); });
+}
+
+// The bodies sold are counted across the rebuild.
+void SimSession::Rebuild() {
+    const std::int64_t sold = sales_->sold, complete = sales_->complete;
+    const double value = sales_->value;
+    scene_->TearDown();
+    scene_.reset();
+    Start(seed_);
+    sales_->sold = sold;
+    sales_->complete = complete;
+    sales_->value = value;
 }
 
 bool SimSession::RunCommands(std::ostream& out) {
@@ -99,9 +115,14 @@ bool SimSession::RunCommands(std::ostream& out) {
 
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
+    std::int64_t shown = 0;
     while (frames_ < totalFrames_) {
         Frame();
-        if (frames_ % step == 0 || frames_ == totalFrames_) progress(frames_);
+        if (turn_) turn_();
+        if (frames_ / step != shown / step || frames_ >= totalFrames_) {
+            shown = frames_;
+            progress(frames_);
+        }
         if (QuitSignals::Received() != 0 || soak_.failure()) break;
     }
     return frames_;
@@ -116,6 +137,9 @@ void SimSession::Advance(double seconds) {
 void SimSession::Frame() {
     scene_->Step(frameTime_);
     scene_->input().EndFrame();
+    // A scene that asks to be loaded afresh (a prestige) is, at once; no quit
+    // save: the scene has stored what it keeps.
+    if (!scene_->loadRequest().empty()) Rebuild();
     ++frames_;
     if (manualClock_ != nullptr && frames_ % options_.framesPerSecond == 0)
         manualClock_->Advance(1);
@@ -134,17 +158,9 @@ void SimSession::Pause(double awaySeconds) {
 }
 
 void SimSession::Restart(double awaySeconds) {
-    const std::int64_t sold = sales_->sold, complete = sales_->complete;
-    const double value = sales_->value;
     scene_->NotifyQuit();
-    commands_.reset();
-    scene_->TearDown();
-    scene_.reset();
     AdvanceClock(awaySeconds);
-    Start(seed_);
-    sales_->sold = sold;
-    sales_->complete = complete;
-    sales_->value = value;
+    Rebuild();
 }
 
 void SimSession::Reseed(std::uint64_t seed) {

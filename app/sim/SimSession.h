@@ -5,7 +5,8 @@
 // of workers, plays the interface commands, then runs frames of fixed length.
 // The game shows English texts, as the desktop game first does. A restart
 // quits the scene and builds it again from the same store, as a player
-// relaunching the game; the bodies sold are counted across restarts. With
+// relaunching the game; the bodies sold are counted across restarts. A scene
+// that asks to be loaded afresh (a prestige) is rebuilt the same way, unsaved. With
 // --soak, SimSoak watches every frame and a broken invariant ends the run.
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     void Advance(double seconds);
     // Called after every frame (reports sample here).
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Called between the frames of Run, free to play interface commands (an
+    // automatic player); their frames count towards the run.
+    void SetTurn(std::function<void()> turn) { turn_ = std::move(turn); }
     // The interface commands of the running scene (rebuilt by a restart); their
     // frames are the session's frames.
     UiCommands& commands() { return *commands_; }
@@ -77,6 +81,8 @@ public:
 private:
     void Start(std::uint64_t seed);
     void Frame();
+    // A fresh scene from the store in place of the running one.
+    void Rebuild();
     // Away times move a clock that moves with game time; the machine's clock moves itself.
     void AdvanceClock(double seconds);
 
@@ -96,6 +102,7 @@ private:
     SaleTally* sales_ = nullptr;
     SimSoak soak_;
     std::function<void()> observer_;
+    std::function<void()> turn_;
     std::int64_t totalFrames_ = 0;
     std::int64_t frames_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlayer.h"
 #include "EconomyFiles.h"
 #include "GameVersion.h"
 #include "MilestoneTable.h"
@@ -111,6 +112,20 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                  "Check the game's invariants every game minute (balances, workers moving on, "
                  "queues, bodies, the save reading back equal) and stop at the first broken one "
                  "with exit code 1");
+    app.add_option("--player", options.player,
+                   "Let an automatic player play through the interface, as a player taps and "
+                   "presses: greedy buys what adds the most income per money spent, cheapest the "
+                   "cheapest offer, idle nothing; each answers the welcome and reward panels, "
+                   "e.g. --player greedy")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"greedy", "cheapest", "idle"}));
+    app.add_option_function<std::string>(
+           "--videos", [&options](const std::string& answer) { options.videos = answer == "yes"; },
+           "yes: the player watches the rewarded videos the game offers (the boosts, the "
+           "investor, twice the income on return); no: it turns them down (default), e.g. "
+           "--player greedy --videos yes")
+        ->type_name("yes|no")
+        ->check(CLI::IsMember({"yes", "no"}));
     app.add_option("--hours", options.hours,
                    "Hours of game time to run, at 60 frames a second (default 1), e.g. --hours 10")
         ->type_name("H")
@@ -164,8 +179,12 @@ void DescribeOutputs(CLI::App& app, Outputs& outputs) {
         ->check(CLI::Range(1, kMaxJobs));
 }
 
-// Runs play fresh games side by side: nothing they could share or write over.
-std::string CheckRuns(const Outputs& outputs, const tw::SimOptions& options) {
+// Options that do not go together. Runs play fresh games side by side:
+// nothing they could share or write over.
+std::string CheckTogether(const Outputs& outputs, const tw::SimOptions& options) {
+    if (!options.player.empty() && !outputs.script.empty())
+        return "--player plays on its own: leave out --script";
+    if (options.videos && options.player.empty()) return "--videos yes needs a --player";
     if (outputs.runs == 1) return "";
     if (!outputs.script.empty() || !outputs.dump.empty() || !outputs.csv.empty() ||
         !outputs.svg.empty() || !options.saveDir.empty() || !options.commands.empty())
@@ -202,6 +221,32 @@ void Play(tw::SimSession& session) {
     session.Quit();
 }
 
+tw::AutoPlayer::Rule RuleNamed(const std::string& name) {
+    using Rule = tw::AutoPlayer::Rule;
+    for (Rule rule : {Rule::Greedy, Rule::Cheapest, Rule::Idle})
+        if (name == tw::AutoPlayer::Name(rule)) return rule;
+    return Rule::Idle;
+}
+
+// The game a run plays: the session, what watches it and who plays it.
+struct Game {
+    explicit Game(const tw::SimOptions& options) : session(options), recorder(session) {
+        session.SetFrameObserver([this] { recorder.Observe(); });
+        if (options.player.empty()) return;
+        player.emplace(session, RuleNamed(options.player), options.videos);
+        session.SetTurn([this] { player->Turn(); });
+    }
+    tw::SimSession session;
+    tw::SimRecorder recorder;
+    std::optional<tw::AutoPlayer> player;
+};
+
+void TellPlayer(const Game& game) {
+    if (!game.player) return;
+    std::cout << "player: " << game.player->purchases() << " purchases, " << game.player->refused()
+              << " refused\n";
+}
+
 int Run(tw::SimOptions options, const Outputs& outputs) {
     std::vector<tw::ScriptAction> script;
     if (!outputs.script.empty()) {
@@ -209,9 +254,9 @@ int Run(tw::SimOptions options, const Outputs& outputs) {
         options.manualClock = true;
     }
     const auto started = std::chrono::steady_clock::now();
-    tw::SimSession session(options);
-    tw::SimRecorder recorder(session);
-    session.SetFrameObserver([&recorder] { recorder.Observe(); });
+    Game game(options);
+    tw::SimSession& session = game.session;
+    const tw::SimRecorder& recorder = game.recorder;
     session.RunCommands(std::cout);
     if (outputs.script.empty()) {
         Play(session);
@@ -223,18 +268,17 @@ int Run(tw::SimOptions options, const Outputs& outputs) {
     if (!outputs.svg.empty()) tw::TextFile::Write(outputs.svg, tw::EconomyFiles::Svg(recorder));
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     tw::SimReport::Print(std::cout, session, wall.count());
+    TellPlayer(game);
     std::cout << tw::MilestoneTable::Single(recorder.Milestones());
     return TellAndExit(session);
 }
 
 tw::MilestoneTable::Run PlayOne(tw::SimOptions options, int run) {
     options.seed += static_cast<std::uint64_t>(run);
-    tw::SimSession session(options);
-    tw::SimRecorder recorder(session);
-    session.SetFrameObserver([&recorder] { recorder.Observe(); });
-    session.Run([](std::int64_t) {});
-    session.Quit();
-    return recorder.Milestones();
+    Game game(options);
+    game.session.Run([](std::int64_t) {});
+    game.session.Quit();
+    return game.recorder.Milestones();
 }
 
 int RunMany(const tw::SimOptions& options, const Outputs& outputs) {
@@ -270,7 +314,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         options.hoursGiven = app.count("--hours") > 0;
         options.commands = tw::SimScript::Read(script.lines, script.file);
-        if (const std::string refused = CheckRuns(outputs, options); !refused.empty())
+        if (const std::string refused = CheckTogether(outputs, options); !refused.empty())
             throw CLI::ValidationError(refused);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);

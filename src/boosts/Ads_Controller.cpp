@@ -90,10 +90,10 @@ const Ads_Controller::Express& Ads_Controller::ExpressOf(const std::string& kind
          &UI_Windows::Panel_ExpressProducer_Close},
         {"express_entrance", &Ads_Controller::timer_entrance_speed,
          &Ads_Controller::multiplier_entrance_speed, UI_Panel_Store::kEntry_1, &ad_entrances_event,
-         UI_Hud_ADButtons::kEntrances, 1},
+         UI_Hud_ADButtons::kEntrances, 1, &UI_Windows::Panel_ExpressEntrance_Close},
         {"express_departure", &Ads_Controller::timer_departure_speed,
          &Ads_Controller::multiplier_departure_speed, UI_Panel_Store::kExit_1, &ad_departures_event,
-         UI_Hud_ADButtons::kDepartures, 2},
+         UI_Hud_ADButtons::kDepartures, 2, &UI_Windows::Panel_ExpressDeparture_Close},
     }};
     for (const Express& express : table)
         if (kind == express.kind) return express;

@@ -2,9 +2,12 @@
 
 #include "platform/scene/Scene.h"
 #include "scenes/BoostPanelsWiring.h"
+#include "scenes/GoldWorkersPanelWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
+#include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
+#include "scenes/QuestsPanelWiring.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
@@ -17,6 +20,8 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
+    layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     layouts.tutorial = UiLayoutReader::Load(dataFolder + "/ui/tutorial.json");
     layouts.tutorialScript = TutorialScript::Load(dataFolder + "/" + TutorialBuilder::kScriptFile);
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
@@ -30,6 +35,7 @@ void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
     BuildMessagePanel();
+    BuildPrestigeResetPanel(scene_, layouts_.prestigeReset);
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
 
@@ -51,16 +57,16 @@ void InterfaceBuilder::BuildPanels() {
     BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
     Bare<UI_Panel_Stats>("Stats");
-    Bare<UI_Panel_Quests>("Quests");
+    WireQuestsPanel(Panel("Quests"), layouts_.questGoals);
     BoostPanelsWiring::Ladder(Panel("x2AD"));
     BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
     Bare<UI_Panel_Booster>("Booster");
     BoostPanelsWiring::Store(Panel("Store"));
     BoostPanelsWiring::Reward(Panel("Reward"));
-    Bare<UI_Panel_Prestige>("Prestige");
+    WirePrestigePanel(Panel("Prestige"), scene_);
     BoostPanelsWiring::Welcome(Panel("Welcome"));
-    Bare<UI_Panel_GoldWorkers>("goldWorkers");
+    WireGoldWorkersPanel(Panel("goldWorkers"));
     Bare<UI_Panel_Settings>("Settings");
     Bare<UI_Panel_Language>("Language");
     Bare<UI_Panel_Numbers>("Numbers");

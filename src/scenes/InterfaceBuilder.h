@@ -10,6 +10,7 @@
 #include "scenes/PanelBuilder.h"
 #include "scenes/TutorialScript.h"
 #include "scenes/UiLayout.h"
+#include "ui/QuestGoals.h"
 
 namespace tw {
 
@@ -19,10 +20,13 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
+    QuestGoals questGoals;         // data/quests.json
     UiLayout tutorial;             // the tutorial's dialogue, over the panels
     TutorialScript tutorialScript;
 
-    // data/ui/hud.json, every panel's layout and the tutorial's under the data folder.
+    // data/ui/hud.json, every panel's layout, the quest goals and the tutorial under the data
+    // folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
 };
 

@@ -17,6 +17,7 @@
 #include "scenes/ProductionBuilder.h"
 #include "scenes/SceneLayoutReader.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/SolarCellsBuilder.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
 #include "scenes/TutorialBuilder.h"
@@ -87,6 +88,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             done->db->entrances = ListOf(stations.entrances());
             done->db->departures = ListOf(stations.departures());
             done->db->rest_areas = ListOf(stations.restAreas());
+            SolarCellsBuilder(scene, layout_.solarCells, clips_).Build();
         },
         [this](Scene& scene) { WalkableSurfaceBuilder(layout_).Build(scene.navSurface()); },
         [done, this](Scene& scene) {

@@ -180,6 +180,20 @@ struct SceneLayout {
         float emojiSpawnHeight = 2.0f;
     };
 
+    // The solar cells on their roof; a cell is in use from the elite level `id` on.
+    struct SolarCell {
+        Pose pose;
+        int id = 0;
+        int dirtStartTime = 1;  // seconds until it first gets dirty
+    };
+    struct SolarCells {
+        Pose roof;
+        int dirtNominalTime = 1;  // seconds until a cleaned cell gets dirty again
+        Vec3 tapHalfExtents{0.5f};
+        Vec3 labelOffset{0.0f};  // the paid amount's label, above the cell
+        std::vector<SolarCell> cells;
+    };
+
     Hall hall;
     std::array<Producer, kProducers> producers;
     Belts belts;
@@ -191,6 +205,7 @@ struct SceneLayout {
     Points points;
     Nav nav;
     Templates templates;
+    SolarCells solarCells;
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "boosts/UI_Panel_Store.h"
 #include "factory/MapController.h"
 #include "platform/core/JsonReader.h"
 #include "platform/nav/NavGrid.h"
@@ -173,6 +174,7 @@ SceneLayout SceneLayoutReader::Load(const std::string& folder) {
     ReadPoints(file("points.json"), layout.points);
     ReadNav(file("nav.json"), layout.nav);
     ReadTemplates(file("templates.json"), layout.templates);
+    ReadSolarCells(file("solar_cells.json"), layout.solarCells);
     return layout;
 }
 
@@ -335,6 +337,22 @@ void SceneLayoutReader::ReadTemplates(const JsonReader& root, SceneLayout::Templ
     templates.bodyColliderCentre = root["carBody"]["colliderCentre"].Vector3();
     templates.speedRotate = Positive(root["carBody"]["speedRotate"]);
     templates.emojiSpawnHeight = root["emojiSpawnHeight"].Float();
+}
+
+// Every cell's rank must be one the solar-cell elite upgrade reaches.
+void SceneLayoutReader::ReadSolarCells(const JsonReader& root, SceneLayout::SolarCells& solar) {
+    const int top = UI_Panel_Store::MaxLevel(UI_Panel_Store::kPV_0);
+    solar.roof = ReadPose(root["roof"]);
+    solar.dirtNominalTime = root["dirtNominalTime"].Int(JsonReader::Sign::Positive);
+    solar.tapHalfExtents = root["tapHalfExtents"].Vector3();
+    solar.labelOffset = root["labelOffset"].Vector3();
+    solar.cells = ReadList<Layout::SolarCell>(root["cells"], 0, [top](const JsonReader& r) {
+        const int id = r["id"].Int(JsonReader::Sign::NonNegative);
+        if (id > top) r["id"].Fail("expected at most " + std::to_string(top));
+        return Layout::SolarCell{ReadPose(r), id,
+                                 r["dirtStartTime"].Int(JsonReader::Sign::Positive)};
+    });
+    if (solar.cells.empty()) root["cells"].Fail("expected at least one cell");
 }
 
 }  // namespace tw

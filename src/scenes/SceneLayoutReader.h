@@ -26,6 +26,7 @@ private:
     static void ReadPoints(const JsonReader& root, SceneLayout::Points& points);
     static void ReadNav(const JsonReader& root, SceneLayout::Nav& nav);
     static void ReadTemplates(const JsonReader& root, SceneLayout::Templates& templates);
+    static void ReadSolarCells(const JsonReader& root, SceneLayout::SolarCells& solar);
 };
 
 }  // namespace tw

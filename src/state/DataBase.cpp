@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "boosts/UI_Panel_Store.h"
+#include "factory/F_Transporter.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputState.h"
 #include "platform/services/Analytics.h"
@@ -188,12 +189,15 @@ void DataBase::Load_New() {
 
 void DataBase::LoadGoldenWorkers(const Dt& r) {
     if (r.goldWorkers_specialization) {
-        goldWorkers_buyed = r.goldWorkers_buyed;
+        // A count outside 0..9 (a damaged save) would spawn past the lists.
+        goldWorkers_buyed = std::clamp(r.goldWorkers_buyed, 0, kProducers);
         CopyInto(r.goldWorkers_specialization, goldWorkers_specialization);
     }
     if (!r.goldWorkers_lvl) return;
     CopyInto(r.goldWorkers_lvl, goldWorkers_lvl);
     if (goldWorkers_buyed < 1 || spawnedGoldenWorkers >= goldWorkers_buyed) return;
+    if (F_Transporter* transporter = F_Transporter::Instance())
+        transporter->SpawnWorkersOnLoad_Gold(goldWorkers_buyed);
     if (UI_Panel_GoldWorkers* panel = UI_Panel_GoldWorkers::Instance())
         panel->InstantiateCardsOnStart(goldWorkers_buyed);
 }

@@ -242,7 +242,10 @@ void Save_Load::ResetDataOnPrestige_New() {
 }
 
 void Save_Load::SaveAllData() {
-    if (SaveRefused()) return;
+    if (!SaveRefused()) WriteKeys();
+}
+
+void Save_Load::WriteKeys() {
     if (saveAllDataEvent.Count() > 0) {
         LogInfo("SAVE ALL DATA");
         saveAllDataEvent.Invoke();
@@ -255,7 +258,9 @@ void Save_Load::ResetDataOnPrestige() {
     Batched([this] {
         startAfterPrestige = true;
         SaveBool("PRS1", true);
-        SaveAllData();
+        // Like the record path, a prestige stores its level and zero balance
+        // even within 2 s of a save: the reset below deletes the old ones.
+        WriteKeys();
         if (resetDataOnPrestigeEvent.Count() > 0) {
             LogInfo("RESET ALL DATA");
             resetDataOnPrestigeEvent.Invoke();

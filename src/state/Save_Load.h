@@ -113,6 +113,7 @@ private:
     void MeasureAwayTime();
     void CheckClock();
     void WriteRecord();
+    void WriteKeys();
     // True when the store kept every write of `work`.
     bool Batched(const std::function<void()>& work);
     void StartBlock();

@@ -5,6 +5,7 @@
 #include "factory/CarProd_Seller.h"
 #include "factory/CurrentState.h"
 #include "factory/F_Entrance.h"
+#include "factory/F_PV_Cell.h"
 #include "factory/F_Worker.h"
 #include "input/TouchCamera.h"
 #include "parking/Parking_Controller.h"
@@ -49,6 +50,7 @@ void UI_Panel_Tutorial::OnEnable() {
     Listen(CarProd_Seller::sellProd, [this] {
         if (tutorialStep_start == 5) IncrementTutorialStep_start();
     });
+    Listen(F_PV_Cell::cleanCell, [this] { CellCleaned(); });
 }
 
 void UI_Panel_Tutorial::Start() {

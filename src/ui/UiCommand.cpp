@@ -81,7 +81,7 @@ UiCommand UiCommand::Parse(const std::string& line) {
 const char* UiCommand::Usage() {
     return "tap BUILDING         tap a building: F_Producer_0..8, F_Entrance_0..4, "
            "F_Departure_0..4,\n"
-           "                     F_RestArea_0..3, F_Office, Parking_Sign\n"
+           "                     F_RestArea_0..3, F_Office, Parking_Sign, F_PV_Cell_0..11\n"
            "press BUTTON         press a button by name (button_close, card_3/button_buy,\n"
            "                     panel_Office/card_3/button_buy)\n"
            "hold BUTTON SECONDS  hold the pointer down on a button\n"

@@ -73,8 +73,8 @@ void UiCommands::Frame() {
         frameStep_();
         return;
     }
-    scene_.Step(frameTime_);
-    scene_.input().EndFrame();
+    scene_->Step(frameTime_);
+    scene_->input().EndFrame();
 }
 
 void UiCommands::Frames(double seconds) {
@@ -112,10 +112,10 @@ UiCommandResult UiCommands::Run(const UiCommand& command) {
 GameObject* UiCommands::FindBuilding(const std::string& name) const {
     for (const auto& [script, object] : kBuildingNames) {
         if (name.rfind(script, 0) == 0) {
-            return scene_.Find(std::string(object) + name.substr(script.size()));
+            return scene_->Find(std::string(object) + name.substr(script.size()));
         }
     }
-    return scene_.Find(name);
+    return scene_->Find(name);
 }
 
 bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
@@ -125,19 +125,20 @@ bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
     if (collider == nullptr) return false;
     const Vec3 centre =
         Vec3(collider->gameObject().transform().LocalToWorld() * Vec4(collider->center, 1.0f));
-    const Vec2 screen = scene_.input().screenSize;
-    point = scene_.camera().WorldToScreenPoint(centre, screen);
+    const Vec2 screen = scene_->input().screenSize;
+    point = scene_->camera().WorldToScreenPoint(centre, screen);
     const UiBox window{Vec2(0.0f), screen};
-    if (window.Contains(point)) return true;
-    // Off the screen: pan there as a player would, then look again.
+    // On the screen and not under a button or panel: tap it where it is.
+    if (window.Contains(point) && scene_->ui().FrontNodeAt(point) < 0) return true;
+    // Off the screen or under the interface: pan there as a player would, then look again.
     TouchCamera* camera = nullptr;
-    scene_.ForEachObject([&](GameObject& o) {
+    scene_->ForEachObject([&](GameObject& o) {
         if (camera == nullptr) camera = o.GetComponent<TouchCamera>();
     });
     if (camera == nullptr) return false;
     camera->gameObject().transform().SetPosition(Vec3(centre.x, 0.0f, centre.z));
     Frame();
-    point = scene_.camera().WorldToScreenPoint(centre, screen);
+    point = scene_->camera().WorldToScreenPoint(centre, screen);
     return window.Contains(point);
 }
 
@@ -154,11 +155,11 @@ UiCommandResult UiCommands::Tap(const std::string& name) {
 // ---- buttons ----
 
 UiButton* UiCommands::FindButton(const std::string& name, std::string& why) {
-    UiCanvas& canvas = scene_.ui();
+    UiCanvas& canvas = scene_->ui();
     UiButton* front = nullptr;
     int frontNode = -1;
     bool exists = false;
-    scene_.ForEachObject([&](GameObject& o) {
+    scene_->ForEachObject([&](GameObject& o) {
         UiButton* button = o.GetComponent<UiButton>();
         if (button == nullptr || (o.name != name && FullName(o) != name)) return;
         exists = true;
@@ -175,7 +176,7 @@ UiButton* UiCommands::FindButton(const std::string& name, std::string& why) {
 }
 
 bool UiCommands::PressPoint(UiButton& button, Vec2& point, std::string& why) {
-    UiCanvas& canvas = scene_.ui();
+    UiCanvas& canvas = scene_->ui();
     int node = NodeOf(canvas, button);
     const UiNode& shown = canvas.Nodes()[static_cast<std::size_t>(node)];
     if (!shown.clip.Contains(shown.screenBox.Center()) && shown.scrollNode >= 0) {
@@ -208,7 +209,7 @@ UiButton* UiCommands::Reach(const std::string& name, Vec2& point, std::string& w
 
 // Pointer down over `point`, `seconds` of holding, up again.
 void UiCommands::PressAndRelease(Vec2 point, double seconds) {
-    InputState& input = scene_.input();
+    InputState& input = scene_->input();
     input.PressPointer(point);
     Frame();
     Frames(seconds);
@@ -252,7 +253,7 @@ UiCommandResult UiCommands::Back() {
                                   : std::pair(-1, -1);
     };
     const auto before = tracked();
-    scene_.input().backKey = true;
+    scene_->input().backKey = true;
     Frame();
     return {true, std::string("back: ") + (tracked() == before ? "nothing closed" : "closing")};
 }
@@ -271,9 +272,9 @@ UiCommandResult UiCommands::Open(const std::string& panel, int index) {
 }
 
 std::string UiCommands::ShownPanels() {
-    UiCanvas& canvas = scene_.ui();
+    UiCanvas& canvas = scene_->ui();
     std::string names;
-    scene_.ForEachObject([&](GameObject& o) {
+    scene_->ForEachObject([&](GameObject& o) {
         const UiRect* rect = o.GetComponent<UiRect>();
         if (o.transform().Parent() != nullptr || rect == nullptr || o.name.rfind("panel_", 0) != 0)
             return;
@@ -283,7 +284,7 @@ std::string UiCommands::ShownPanels() {
 }
 
 std::string UiCommands::Dump() {
-    UiCanvas& canvas = scene_.ui();
+    UiCanvas& canvas = scene_->ui();
     nlohmann::json layers = nlohmann::json::object();
     for (const UiNode& node : canvas.Nodes()) {
         GameObject& root = LayerRoot(*node.object);
@@ -305,7 +306,7 @@ std::string UiCommands::Dump() {
                                                     {"interactable", toggle->IsInteractable()}};
     }
     nlohmann::json dump = {{"layers", layers},
-                           {"time", std::round(scene_.time().time * 1000.0) / 1000.0}};
+                           {"time", std::round(scene_->time().time * 1000.0) / 1000.0}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {
         dump["anyFullscreenPanelOpened"] = windows->anyFullscreenPanelOpened;
         dump["openedPanelIDX"] = windows->openedPanelIDX;

@@ -5,8 +5,9 @@
 // (the interface's hit test and the tap rule decide, as for a real tap), a
 // press does the same over the button's centre, a hold keeps the pointer down
 // while the game runs. Each frame is one fixed step; a tap or a press takes
-// two frames. A building off the screen is first brought into view as a
-// player pans to it; a button scrolled out of its list is scrolled in.
+// two frames. A building off the screen or under the interface (a HUD button
+// over it) is first brought into the middle of the view as a player pans to
+// it; a button scrolled out of its list is scrolled in.
 //
 // Results say what happened in one line: a press of a disabled or covered
 // button changes nothing and says so (ok false).
@@ -30,7 +31,11 @@ struct UiCommandResult {
 class UiCommands {
 public:
     explicit UiCommands(Scene& scene, float frameTime = 1.0f / 60.0f)
-        : scene_(scene), frameTime_(frameTime) {}
+        : scene_(&scene), frameTime_(frameTime) {}
+
+    // The scene the commands drive from now on (a driver that replaced its
+    // scene, e.g. after a prestige reload, also within a running command).
+    void SetScene(Scene& scene) { scene_ = &scene; }
 
     // Who runs a frame instead of the plain step (a driver that counts frames
     // or samples them sets it); empty: the scene steps itself.
@@ -69,7 +74,7 @@ private:
     UiButton* Reach(const std::string& name, Vec2& point, std::string& why);
     void PressAndRelease(Vec2 point, double seconds);
 
-    Scene& scene_;
+    Scene* scene_;
     float frameTime_;
     std::function<void()> frameStep_;
 };

@@ -11,7 +11,7 @@ namespace {
 TEST(FontTextsTest, TheAtlasGetsEveryLanguagesTexts) {
     const std::vector<std::string> texts = FontTexts(DataDir() + "/locale");
     for (const char* text :
-         {"English", "Pусский", "日本", "한국의", "中國傳統的", "加载中…", "Wird geladen…"}) {
+         {"English", "Русский", "日本", "한국의", "中國傳統的", "加载中…", "Wird geladen…"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
 }

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Fonts.h"
+#include "FontsFixture.h"
 
 namespace tw {
 namespace {
 
-// The atlas is built on the CPU: no window or GL needed.
-class FontsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ImGui::CreateContext(); }
-    void TearDown() override { ImGui::DestroyContext(); }
-    Fonts fonts;
-};
+using FontsTest = FontsFixture;
 
 TEST_F(FontsTest, HoldsTheGlyphsOfTheTextsInEveryScript) {
     ASSERT_TRUE(

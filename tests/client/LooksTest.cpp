@@ -30,21 +30,21 @@ protected:
 // The ids LOOKS.md documents.
 std::vector<std::string> DocumentedIds() {
     std::vector<std::string> ids{
-        "hall_floor",      "hall_wall",      "walkway",           "door",
-        "office",          "office_bubble",  "stand_press",       "stand_press_side",
-        "stand_hook",      "stand_hook_arm", "stand_robot_arm",   "stand_platform",
-        "stand_tester",    "stand_machine",  "stand_spray",       "conveyor",
-        "car_body",        "car_chassis",    "car_part_wheels",   "car_part_frame",
-        "car_part_engine", "car_part_seats", "car_part_mask",     "spawner",
-        "spawner_gold",    "seller",         "seller_fan",        "booth_entrance",
-        "booth_departure", "booth_closed",   "rest_area",         "vending_machine",
-        "progress_ring",   "icon_express",   "marker_buy",        "worker",
-        "worker_golden",   "emoji_happy",    "emoji_satisfied",   "emoji_sad",
-        "barrier",         "barrier_arm",    "parking_row",       "parking_ramp",
-        "parking_point",   "parking_sign",   "solar_cell",        "solar_cell_dirty",
-        "scenery_tree",    "scenery_crate",  "particle_spark",    "particle_smoke",
-        "particle_coin",   "particle_paint", "particle_confetti", "tutorial_hand",
-        "tutorial_arrow"};
+        "hall_floor",       "hall_wall",      "walkway",         "door",
+        "office",           "office_bubble",  "stand_press",     "stand_press_side",
+        "stand_hook",       "stand_hook_arm", "stand_robot_arm", "stand_platform",
+        "stand_tester",     "stand_machine",  "stand_spray",     "conveyor",
+        "car_body",         "car_chassis",    "car_part_wheels", "car_part_frame",
+        "car_part_engine",  "car_part_seats", "car_part_mask",   "spawner",
+        "spawner_gold",     "seller",         "seller_fan",      "booth_entrance",
+        "booth_departure",  "booth_closed",   "rest_area",       "vending_machine",
+        "progress_ring",    "icon_express",   "marker_buy",      "worker",
+        "worker_golden",    "emoji_happy",    "emoji_satisfied", "emoji_sad",
+        "barrier",          "barrier_arm",    "parking_row",     "parking_ramp",
+        "parking_point",    "parking_sign",   "solar_roof",      "solar_cell",
+        "solar_cell_dirty", "scenery_tree",   "scenery_crate",   "particle_spark",
+        "particle_smoke",   "particle_coin",  "particle_paint",  "particle_confetti",
+        "tutorial_hand",    "tutorial_arrow"};
     for (int i = 0; i < 9; ++i) {
         ids.push_back("producer_" + std::to_string(i));
         ids.push_back("stand_" + std::to_string(i));

@@ -115,26 +115,41 @@ TEST_F(MainSceneBoostPanelsTest, TheStoreSellsEliteUpgradesAndPacksOnlyForTheirG
     EXPECT_DOUBLE_EQ(db().gems, 0);
 }
 
-TEST_F(MainSceneBoostPanelsTest, AnExpressOfferSoldForGemsAcceptsOnePressPerOpening) {
-    ui.Open("Expressproducer", 0);
-    nlohmann::json offer = Shown("panel_Expressproducer");
-    ASSERT_FALSE(offer.is_null());
-    EXPECT_EQ(offer["texts"]["text_bonus"], "+30 s");
-    EXPECT_EQ(offer["texts"]["text_price"], "<sprite=1> 15");
-    EXPECT_FALSE(ui.Press("button_buy").ok) << "no gems";
+// The entrance's and departure's grants once closed their offer through no
+// close operation at all (a crash with the window manager in the scene).
+TEST_F(MainSceneBoostPanelsTest, EveryExpressOfferSoldForGemsAcceptsOnePressPerOpening) {
+    struct Row {
+        const char* panel;
+        int Ads_Controller::*multiplier;
+    };
+    const Row rows[] = {
+        {"Expressproducer", &Ads_Controller::multiplier_producer_speed},
+        {"ExpressEntrance", &Ads_Controller::multiplier_entrance_speed},
+        {"ExpressDeparture", &Ads_Controller::multiplier_departure_speed},
+    };
+    for (const Row& r : rows) {
+        const std::string layer = std::string("panel_") + r.panel;
+        ui.Open(r.panel, 0);
+        nlohmann::json offer = Shown(layer);
+        ASSERT_FALSE(offer.is_null()) << r.panel;
+        EXPECT_EQ(offer["texts"]["text_bonus"], "+30 s") << r.panel;
+        EXPECT_EQ(offer["texts"]["text_price"], "<sprite=1> 15") << r.panel;
+        EXPECT_FALSE(ui.Press(layer + "/button_buy").ok) << r.panel << ": no gems";
 
-    db().AddGems(40);
-    windows().Panel_ExpressProducer_Close();
-    ui.Wait(0.6);
-    ui.Open("Expressproducer", 0);
-    ASSERT_TRUE(ui.Press("button_buy").ok);
-    ui.Press("button_buy");  // the same opening: ignored
-    EXPECT_DOUBLE_EQ(db().gems, 25);
-    ASSERT_EQ(UI_Panel_Reward::Instance()->rewards.size(), 1u);
-    ASSERT_TRUE(ui.Press("button_claim").ok);
-    EXPECT_EQ(Ads_Controller::Instance()->multiplier_producer_speed, 0);
-    ui.Wait(0.6);
-    EXPECT_TRUE(Shown("panel_Expressproducer").is_null()) << "the grant closes its offer";
+        db().AddGems(40);
+        ui.Back();
+        ui.Wait(0.6);
+        ui.Open(r.panel, 0);
+        ASSERT_TRUE(ui.Press(layer + "/button_buy").ok) << r.panel;
+        ui.Press(layer + "/button_buy");  // the same opening: ignored
+        EXPECT_DOUBLE_EQ(db().gems, 25) << r.panel;
+        ASSERT_EQ(UI_Panel_Reward::Instance()->rewards.size(), 1u) << r.panel;
+        ASSERT_TRUE(ui.Press("button_claim").ok) << r.panel;
+        EXPECT_EQ(Ads_Controller::Instance()->*r.multiplier, 0) << r.panel;
+        ui.Wait(0.6);
+        EXPECT_TRUE(Shown(layer).is_null()) << r.panel << ": the grant closes its offer";
+        db().RemoveGems(db().gems);
+    }
 }
 
 TEST_F(MainSceneBoostPanelsTest, TheInvestorPaysFortyCarValuesForAVideo) {
@@ -194,7 +209,7 @@ TEST_F(MainSceneBoostPanelsTest, AnOfferButtonSlidesOntoTheHudAndOpensItsPanel) 
     EXPECT_EQ(hud.buttons[1]->anchoredPosition().x, hud.position_reset.x) << "declined: gone";
 
     Ads_Controller::Instance()->ShowInvestorButton(true);  // the investor's countdown ends
-    ui.Wait(1.2);  // it slides in
+    ui.Wait(1.2);                                          // it slides in
     ASSERT_TRUE(ui.Press("button_investor").ok);
     EXPECT_FALSE(Shown("panel_Investor").is_null());
 }

@@ -133,7 +133,8 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
         " vending_machine progress_ring icon_express marker_buy worker worker_golden emoji_happy "
         "emoji_sad"
         " emoji_satisfied scenery_tree scenery_crate parking_point parking_row parking_ramp"
-        " parking_sign barrier barrier_arm car_0 car_1 car_2 car_3 tutorial_hand tutorial_arrow";
+        " parking_sign barrier barrier_arm car_0 car_1 car_2 car_3"
+        " solar_roof solar_cell solar_cell_dirty tutorial_hand tutorial_arrow";
     std::set<std::string> known = {""};
     std::istringstream words(looks);
     for (std::string look; words >> look;) known.insert(look);

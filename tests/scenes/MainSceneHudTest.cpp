@@ -21,7 +21,6 @@ TEST_F(MainSceneHudTest, EachHudButtonOpensItsPanelThroughTheWindowManager) {
         {"button_quests", "panel_Quests", 6, true},
         {"button_store", "panel_Store", 14, true},
         {"button_prestige", "panel_Prestige", 18, true},
-        {"button_goldWorkers", "panel_goldWorkers", 23, true},
         {"button_settings", "panel_Settings", 20, false},
         {"button_x2AD", "panel_x2AD", 7, true},
     };

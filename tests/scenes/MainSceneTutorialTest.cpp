@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneUiFixture.h"
+#include "factory/F_PV_Cell.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
@@ -131,9 +132,13 @@ TEST_F(MainSceneTutorialTest, TheStartTutorialPlaysStepByStepAndEndsWithTheGameO
     EXPECT_EQ(Step(), 23);
     ui.Wait(0.6);
 
-    for (int cell = 1; cell <= UI_Panel_Tutorial::kCellsToClean; ++cell) {
+    for (int cell = 0; cell < UI_Panel_Tutorial::kCellsToClean; ++cell) {
         EXPECT_EQ(Step(), 23) << "before cell " << cell;
-        tutorial().CellCleaned();
+        const std::string name = "F_PV_Cell_" + std::to_string(cell);
+        const F_PV_Cell& pv = *scene.Find(name)->GetComponent<F_PV_Cell>();
+        ASSERT_TRUE(RunUntil([&] { return pv.dirty; }, 120.0f)) << name;
+        EXPECT_TRUE(ui.Tap(name).ok) << name;
+        EXPECT_FALSE(pv.dirty) << name << " cleaned";
     }
     EXPECT_EQ(Step(), 24);
     Next();

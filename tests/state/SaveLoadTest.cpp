@@ -349,7 +349,9 @@ TEST_F(SaveCycleTest, PrestigeOnTheRecordPathStoresTheResetAndNothingOverwritesI
     EXPECT_EQ(*store.GetRecord("Dt"), resetRecord);
 
     Launch();
-    EXPECT_TRUE(game->saveLoad->startAfterPrestige);
+    // The prestige controller takes the flag when the new run starts.
+    EXPECT_FALSE(game->saveLoad->startAfterPrestige);
+    EXPECT_FALSE(D_Con::Instance()->data.startAfterPrestige);
     ExpectResetRun(*game->db);
 }
 
@@ -370,7 +372,8 @@ TEST_F(SaveCycleTest, PrestigeOnThePerKeyPathLeavesTheStorePerKey) {
 
     Launch();
     const DataBase& db = *game->db;
-    EXPECT_TRUE(game->saveLoad->startAfterPrestige);
+    EXPECT_FALSE(game->saveLoad->startAfterPrestige);
+    EXPECT_EQ(store.GetInt("PRS1"), 0) << "taken by the prestige controller";
     EXPECT_DOUBLE_EQ(db.money, 0);
     EXPECT_DOUBLE_EQ(db.gems, 30);
     EXPECT_FLOAT_EQ(db.multiple_workers_in_car, 0.02f);

@@ -93,6 +93,15 @@ void AddOutdoorLooks(LookRegistry& looks, MeshLibrary& meshes) {
                 i % 2 == 0 ? kRed : kWhite);
     }
     looks.Add("barrier_arm", arm.Box(Vec3(0), Vec3(0.2f, 0.2f, 0.2f), kMetalDark).Build());
+    // The flat roof the solar cells stand on, 2.4 m up on four posts.
+    LookBuilder roof(meshes);
+    for (const float x : {-4.7f, 4.7f}) {
+        for (const float z : {-2.8f, 2.8f})
+            roof.Box(Vec3(x, 1.2f, z), Vec3(0.16f, 2.4f, 0.16f), kMetalDark);
+    }
+    looks.Add("solar_roof", roof.Box(Vec3(0, 2.4f, 0), Vec3(9.8f, 0.2f, 6.0f), kMetal)
+                                .Box(Vec3(0, 2.52f, 0), Vec3(9.5f, 0.04f, 5.7f), kWallTrim)
+                                .Build());
     looks.Add("solar_cell", SolarCellLook(meshes, false));
     looks.Add("solar_cell_dirty", SolarCellLook(meshes, true));
     // Scenery on the ground a bigger hall covers.

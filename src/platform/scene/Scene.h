@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameTime.h"
@@ -75,6 +76,11 @@ public:
     // The application was paused or resumed, or is quitting.
     void NotifyPause(bool paused);
     void NotifyQuit();
+    // A component asks for the scene `name` to be built afresh in place of this
+    // one; the program driving the scene does it after the frame (the last ask
+    // wins). Empty: nothing asked.
+    void RequestLoad(std::string name) { loadRequest_ = std::move(name); }
+    const std::string& loadRequest() const { return loadRequest_; }
     // Disables and destroys everything now (components see OnDisable, OnDestroy).
     // The last scene torn down also empties every StaticDelegate.
     void TearDown();
@@ -115,6 +121,7 @@ private:
     void ForEachLiveComponent(const std::function<void(Component&)>& fn);
 
     SceneSettings settings_;
+    std::string loadRequest_;
     FrameTime time_;
     Random random_;
     RoutineScheduler routines_;

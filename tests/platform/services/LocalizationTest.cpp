@@ -140,7 +140,7 @@ TEST(ShippedLocaleTables, EveryLanguageHasTheReferenceKeysAndItsName) {
         {"pt-BR", "Portugal (brasil)"},
         {"fr", "Français"},
         {"it", "Italiano"},
-        {"ru", "P\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"},
+        {"ru", "Русский"},  // Cyrillic throughout: the Latin P look-alike is not Russian
         {"ko", "한국의"},
         {"ja", "日本"}};
     Localization loc;
@@ -160,6 +160,25 @@ TEST(ShippedLocaleTables, EveryLanguageHasTheReferenceKeysAndItsName) {
     }
     SetLogSink(nullptr);
     EXPECT_TRUE(captured.empty());
+}
+
+// untranslated/<code>.txt names, sorted, the keys whose text is still the English one.
+TEST(ShippedLocaleTables, UntranslatedListsNameOnlyKeysStillInEnglish) {
+    const JsonReader english = JsonReader::Load(DataPath("locale/en-US.json"));
+    for (const std::string& code : Localization::AvailableLanguages()) {
+        if (code == Localization::kReferenceLanguage) continue;
+        const JsonReader table = JsonReader::Load(DataPath("locale/" + code + ".json"));
+        std::ifstream list(DataPath("locale/untranslated/" + code + ".txt"));
+        ASSERT_TRUE(list) << code;
+        std::vector<std::string> keys;
+        for (std::string key; std::getline(list, key);) {
+            keys.push_back(key);
+            ASSERT_TRUE(english.Has(key)) << code << ": " << key;
+            EXPECT_EQ(table[key].String(), english[key].String()) << code << ": " << key;
+        }
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << code;
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << code;
+    }
 }
 
 }  // namespace

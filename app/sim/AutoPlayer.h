@@ -1,0 +1,70 @@
+#pragma once
+// An automatic player: once a game second, between frames, it does one thing
+// a player would, only through the interface commands (taps on buildings and
+// presses of shown, interactable buttons): it answers a panel that asks
+// something (the welcome back, a reward to claim, an offer), watches a
+// rewarded video when told to, looks at a panel whose prices it does not
+// know yet, or buys by its rule. Greedy builds the next producer as soon as
+// it can, and otherwise buys what adds the most income a minute per money
+// spent (IncomeModel), waiting for it when it is not yet affordable;
+// cheapest buys the cheapest offer; idle buys nothing. A press
+// the game refuses is counted and changes nothing.
+#include <cstdint>
+#include <string>
+
+#include "OfferBook.h"
+
+namespace tw {
+
+class Scene;
+class SimSession;
+
+class AutoPlayer {
+public:
+    enum class Rule { Greedy, Cheapest, Idle };
+    // How the player answers a panel that asks something: the press it tries
+    // first when it watches videos, then the one it tries otherwise.
+    struct Reply {
+        const char* layer;
+        const char* watching;
+        const char* otherwise;
+    };
+
+    AutoPlayer(SimSession& session, Rule rule, bool videos);
+
+    // Plays when a turn is due; call between frames.
+    void Turn();
+    // The offer the rule picks now, or nullptr (greedy: even one not affordable yet).
+    const OfferBook::Offer* Choose(const std::vector<OfferBook::Offer>& offers) const;
+
+    int purchases() const { return purchases_; }
+    // Purchases the game did not take (the button was not interactable or covered).
+    int refused() const { return refused_; }
+    static const char* Name(Rule rule);
+
+private:
+    bool Answer();
+    bool Give(const Reply& reply);
+    bool Watch();
+    bool Look();
+    void Shop();
+    bool Press(const std::string& button);
+    bool Open(const std::string& building);
+    void Close(const std::string& layer);
+    bool VideoPlaying();
+
+    SimSession& session_;
+    Rule rule_;
+    bool videos_;
+    OfferBook book_;
+    const Scene* scene_ = nullptr;  // a restart builds a new one: prices are looked at again
+    std::int64_t nextTurn_ = 0;
+    std::int64_t nextVideo_ = 0;
+    std::int64_t nextLook_ = 0;
+    std::size_t videoButton_ = 0;
+    int patience_ = 0;  // turns waited for a video button
+    int purchases_ = 0;
+    int refused_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,69 @@
+#include "IncomeModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+constexpr double kSoftness = 8.0;  // higher: closer to the plain minimum
+
+class SoftMinimum {
+public:
+    void Add(double rate) {
+        if (rate <= 0.0) {
+            zero_ = true;
+            return;
+        }
+        sum_ += std::pow(rate, -kSoftness);
+    }
+    double Value() const { return zero_ || sum_ == 0.0 ? 0.0 : std::pow(sum_, -1.0 / kSoftness); }
+
+private:
+    double sum_ = 0.0;
+    bool zero_ = false;
+};
+
+}  // namespace
+
+double IncomeModel::Visits(const Figures& f) {
+    SoftMinimum visits;
+    visits.Add(f.entryPerMin);
+    visits.Add(f.departurePerMin);
+    visits.Add(f.carsPerMin * f.workersPerCar);
+    visits.Add(f.places * f.workersPerCar / kTripMinutes);
+    return visits.Value();
+}
+
+double IncomeModel::Bodies(const Figures& f) {
+    if (f.producers.empty()) return 0.0;
+    const double built = static_cast<double>(f.producers.size());
+    const double visits = Visits(f);
+    std::vector<int> inArea(f.restsPerMin.size(), 0);
+    for (const Producer& p : f.producers)
+        if (p.restArea >= 0 && p.restArea < static_cast<int>(inArea.size()))
+            ++inArea[static_cast<std::size_t>(p.restArea)];
+    // Each worker wants two rests at the areas of the producers it works at;
+    // the parts of those an area cannot serve are not worked.
+    double parts = 0.0;
+    for (const Producer& p : f.producers) {
+        const std::size_t a = static_cast<std::size_t>(p.restArea);
+        const double wanted = a < inArea.size() ? 2.0 * visits * inArea[a] / built : 0.0;
+        const double served = wanted > 0.0 ? std::min(1.0, f.restsPerMin[a] / wanted) : 0.0;
+        parts += 2.0 + 2.0 * served;
+    }
+    SoftMinimum bodies;
+    for (const Producer& p : f.producers) bodies.Add(p.bodiesPerMin);
+    // Every body needs a part at each built producer.
+    bodies.Add(visits * parts / built / built);
+    return bodies.Value();
+}
+
+double IncomeModel::PerMinute(const Figures& f) {
+    double value = 0.0;
+    for (const Producer& p : f.producers) value += p.value;
+    return value * Bodies(f);
+}
+
+}  // namespace tw

@@ -1,0 +1,72 @@
+#include "ui/QuestRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tw {
+
+namespace {
+
+struct KindRow {
+    std::string_view titleKey;
+    int lastLevel;       // a claim below it adds one
+    int completedLevel;  // the level a claim at lastLevel leaves
+    int clampFrom;       // a stored level from here on is past the end
+    int clampTo;
+};
+
+// By QuestKind. The parking lot ends at level 20, so its quest is left there.
+constexpr std::array<KindRow, 7> kKinds{{
+    {"ui_quest_0_produce", 19, 19, 20, 19},
+    {"ui_quest_1_upgrade", 19, 19, 20, 19},
+    {"ui_quest_2_build", 8, 8, 9, 8},
+    {"ui_quest_3_upgradeParking", 19, 20, 20, 20},
+    {"ui_quest_4_upgradeParkingBooth", 49, 49, 50, 49},
+    {"ui_quest_5_buildEntry", 4, 4, 5, 4},
+    {"ui_quest_6_buildExits", 4, 4, 5, 4},
+}};
+
+const KindRow& RowOf(int quest) {
+    return kKinds[static_cast<std::size_t>(QuestRules::Kind(quest))];
+}
+
+}  // namespace
+
+QuestKind QuestRules::Kind(int quest) {
+    if (quest < kProducerQuests) return QuestKind::Produce;
+    if (quest < 2 * kProducerQuests) return QuestKind::Upgrade;
+    return static_cast<QuestKind>(std::clamp(quest - kBuildProducer, 0, 4) + 2);
+}
+
+std::string_view QuestRules::TitleKey(int quest) { return RowOf(quest).titleKey; }
+
+int QuestRules::Reward(int quest, int level) {
+    switch (Kind(quest)) {
+        case QuestKind::Produce:
+        case QuestKind::Upgrade:
+            return std::min(2 * level + 2, 10);
+        case QuestKind::BuildProducer:
+            return std::min(4 * level + 4, 16);
+        case QuestKind::ParkingBooth:
+            return std::min(level + 1, 10);
+        case QuestKind::Parking:
+        case QuestKind::BuildEntrance:
+        case QuestKind::BuildDeparture:
+            break;
+    }
+    return 2 * level + 2;
+}
+
+int QuestRules::Raised(int quest, int level, bool& completed) {
+    const KindRow& row = RowOf(quest);
+    completed = level >= row.lastLevel;
+    return completed ? row.completedLevel : level + 1;
+}
+
+int QuestRules::Clamped(int quest, int level, bool& completed) {
+    const KindRow& row = RowOf(quest);
+    completed = level >= row.clampFrom;
+    return completed ? row.clampTo : level;
+}
+
+}  // namespace tw
