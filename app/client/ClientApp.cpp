@@ -125,6 +125,7 @@ bool ClientApp::Frame() {
     if (frame_ > 0) {  // the first frame compiles shaders and uploads meshes
         pixelBudget_.AddFrame(frameSeconds);
         timing_.frameSeconds += frameSeconds;
+        timing_.slowestSeconds = std::max(timing_.slowestSeconds, frameSeconds);
         ++timing_.frames;
     }
     ++frame_;
@@ -257,10 +258,11 @@ void ClientApp::PrintTiming() const {
     std::printf(
         "torqueworks: %d frames at %dx%d (scene at %.0f %%), shadows %s: %.2f ms per frame (%.1f "
         "fps), "
-        "game logic %.3f ms (%.2f %%), first frame after %.0f ms\n",
+        "game logic %.3f ms (%.2f %%), slowest frame %.1f ms, first frame after %.0f ms\n",
         options_.frames, size.x, size.y, renderScale_ * 100.0f, renderer_.shadows() ? "on" : "off",
         perFrame * 1000.0, perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
-        perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, firstFrameSeconds_ * 1000.0);
+        perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, timing_.slowestSeconds * 1000.0,
+        firstFrameSeconds_ * 1000.0);
 }
 
 }  // namespace tw

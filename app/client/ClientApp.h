@@ -51,6 +51,7 @@ private:
     struct Timing {
         double frameSeconds = 0.0;
         double logicSeconds = 0.0;
+        double slowestSeconds = 0.0;
         int frames = 0;
     };
     // False once the player closed the window.

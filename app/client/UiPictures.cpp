@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Palette.h"
+#include "UiCarPictures.h"
 #include "UiFillGeometry.h"
 
 namespace tw {
@@ -27,7 +28,8 @@ float Smaller(const UiBox& box) { return std::min(box.Size().x, box.Size().y); }
 }  // namespace
 
 bool UiPictures::HasArt(const std::string& picture) {
-    return std::find(kArt.begin(), kArt.end(), picture) != kArt.end();
+    return std::find(kArt.begin(), kArt.end(), picture) != kArt.end() ||
+           UiCarPictures::TypeOf(picture) >= 0 || UiBadges::Draws(picture);
 }
 
 Vec4 UiPictures::AccentOf(const std::string& picture) {
@@ -78,7 +80,9 @@ void UiPictures::Whole(const std::string& picture, const UiBox& box, const UiPic
         icons_.Draw(UiIcons::kGems, box, c.w);
     else if (picture == "hand" || picture == "hand_up")
         Hand(box, style, picture == "hand_up");
-    else
+    else if (const int car = UiCarPictures::TypeOf(picture); car >= 0)
+        UiCarPictures(painter_).Draw(car, box, c.w);
+    else if (!badges_.Draw(picture, box, c.w))
         Placeholder(picture, box, style);
 }
 

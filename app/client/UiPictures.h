@@ -9,9 +9,12 @@
 //   "hud_topbar"  the HUD's top band, rounded below
 //   "icon_money", "icon_gem"  the currency icons
 //   "hand", "hand_up"  the tutorial's pointing hand, fingertip at the bottom / top
+//   "prestige_car_00" .. "prestige_car_11"  the car types (UiCarPictures)
+//   level and booster badges  see UiBadges.h
 // Any other id has no art yet: a rounded panel with an accent of its own.
 #include <string>
 
+#include "UiBadges.h"
 #include "UiIcons.h"
 #include "UiPainter.h"
 #include "platform/ui/UiImage.h"
@@ -26,7 +29,8 @@ struct UiPictureStyle {
 
 class UiPictures {
 public:
-    UiPictures(UiPainter& painter, UiIcons& icons) : painter_(painter), icons_(icons) {}
+    UiPictures(UiPainter& painter, UiIcons& icons)
+        : painter_(painter), icons_(icons), badges_(painter) {}
 
     void Draw(const std::string& picture, const UiBox& box, const UiPictureStyle& style,
               UiFillMethod fill = UiFillMethod::None, float amount = 1.0f);
@@ -47,6 +51,7 @@ private:
 
     UiPainter& painter_;
     UiIcons& icons_;
+    UiBadges badges_;
 };
 
 }  // namespace tw

@@ -125,7 +125,7 @@ void PrintPrestige(std::ostream& out) {
     const PrestigeController* prestige = PrestigeController::Instance();
     if (prestige != nullptr) {
         out << "prestige             level " << prestige->prestigeLvl << ", multiplier x"
-            << IntegerSystem::Double_LargeFormat(prestige->prestigeMultiplier, "", false) << "\n";
+            << Fixed(prestige->prestigeMultiplier, 2) << "\n";
     }
     const DataBase* db = DataBase::Instance();
     if (db == nullptr) return;

@@ -8,12 +8,15 @@
 #include "factory/F_Departure.h"
 #include "factory/F_Entrance.h"
 #include "factory/F_Office.h"
+#include "factory/F_PV_Cell.h"
 #include "factory/F_Producer.h"
 #include "factory/F_RestArea_0.h"
 #include "parking/Parking_Controller.h"
 #include "scenes/SaleTally.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
+#include "ui/QuestRules.h"
+#include "ui/UI_Panel_Quests.h"
 #include "ui/UI_Panel_Tutorial.h"
 #include "ui/UiCommands.h"
 
@@ -128,6 +131,32 @@ json Tutorial(const Dt& record) {
             {"tutorialStep_prestige", record.tutorialStep_prestige}};
 }
 
+// The cards' quests, every quest's level and the completed ones.
+json Quests(UI_Panel_Quests& quests) {
+    json levels = json::array();
+    json completed = json::array();
+    for (int q = 0; q < QuestRules::kQuests; ++q) {
+        levels.push_back(quests.QuestLevel(q));
+        if (quests.quest_completed[static_cast<std::size_t>(q)] == 1) completed.push_back(q);
+    }
+    return {{"active", quests.activeQuestsNr},
+            {"claimed", quests.questsClaimed},
+            {"levels", levels},
+            {"completed", completed}};
+}
+
+json SolarCells(Scene& scene) {
+    int inUse = 0;
+    int dirty = 0;
+    scene.ForEachObject([&](GameObject& object) {
+        const F_PV_Cell* cell = object.GetComponent<F_PV_Cell>();
+        if (cell == nullptr || !cell->active) return;
+        ++inUse;
+        if (cell->dirty) ++dirty;
+    });
+    return {{"inUse", inUse}, {"dirty", dirty}};
+}
+
 json Workers(Scene& scene) {
     const WorkerCensus census(scene);
     json byState = json::object();
@@ -160,6 +189,8 @@ json StateDump::Build(SimSession& session) {
     if (const F_Office* office = F_Office::Instance(); office != nullptr)
         dump["producersBuilt"] = office->buildedProducersInt;
     dump["parking"] = Parking();
+    if (UI_Panel_Quests* quests = UI_Panel_Quests::Instance()) dump["quests"] = Quests(*quests);
+    dump["solarCells"] = SolarCells(scene);
     dump["interface"] = nlohmann::json::parse(session.commands().Dump());
     if (const D_Con* record = D_Con::Instance(); record != nullptr) {
         dump["boosts"] = Boosts(record->data);

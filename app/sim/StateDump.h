@@ -1,8 +1,8 @@
 #pragma once
 // The state of a running game as one JSON object: game time, currencies,
 // every producer's levels, prices, figures and queues, the booths, rest areas,
-// parking lot, boosts, tutorial steps, workers by state, the bodies sold and
-// the shown panels with their texts and controls.
+// parking lot, boosts, tutorial steps, quests, solar cells, workers by state,
+// the bodies sold and the shown panels with their texts and controls.
 // Written with sorted keys and machine-independent numbers (JsonText), so two
 // dumps of the same game are equal byte for byte.
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "boosts/Boosters_Data.h"
 #include "boosts/RewardedAdAdapter.h"
 #include "boosts/UI_Hud_ADButtons.h"
+#include "boosts/UI_Panel_Booster.h"
 #include "boosts/UI_Panel_Reward.h"
 #include "boosts/UI_Panel_Store.h"
 #include "boosts/UI_Panel_x2AD.h"
@@ -209,8 +210,11 @@ bool Ads_Controller::Rewarded_ClaimReward(const std::string& kind, double value)
         Close_Investor();
     } else if (kind == "booster") {
         Boosters_Data* boosters = Boosters_Data::Instance();
-        if (boosters == nullptr || boosterType != "parking") return false;
-        return boosters->AddWatchedVideo(boosterType, boosterSubType);
+        const bool counted = boosters != nullptr && boosterType == "parking" &&
+                             boosters->AddWatchedVideo(boosterType, boosterSubType);
+        UI_Panel_Booster* panel = UI_Panel_Booster::Instance();
+        if (panel != nullptr && panel->open) panel->SetPanel();
+        return counted;
     } else {
         return false;
     }

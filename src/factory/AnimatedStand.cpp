@@ -6,6 +6,7 @@
 #include "factory/StandController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 
@@ -55,6 +56,15 @@ void AnimatedStand::BeginWork(int carModel) {
 const CarModel& AnimatedStand::Model() const {
     const CarModels& table = carModels ? *carModels : *CarModels::Game();
     return table.At(carModel_);
+}
+
+std::string AnimatedStand::PartLook(std::vector<std::string> PrestigeController::*list,
+                                    const char* fallback) const {
+    const PrestigeController* prestige = PrestigeController::Instance();
+    if (prestige == nullptr) return fallback;
+    const std::vector<std::string>& looks = prestige->*list;
+    const auto at = static_cast<std::size_t>(carModel_);
+    return at < looks.size() ? looks[at] : fallback;
 }
 
 Ref<GameObject> AnimatedStand::Body() const {

@@ -25,6 +25,7 @@ namespace tw {
 class Animator;
 class CarModels;
 class ParticleEffect;
+class PrestigeController;
 struct CarModel;
 
 class AnimatedStand : public StandKind {
@@ -68,6 +69,10 @@ protected:
     virtual std::string WorkClip() const { return ClipName(2, 1); }
 
     const CarModel& Model() const;
+    // The look of the part the prestige controller's `list` names for the car
+    // model; `fallback` without a controller or an entry.
+    std::string PartLook(std::vector<std::string> PrestigeController::*list,
+                         const char* fallback) const;
     Ref<GameObject> Body() const;
     // A part object with its look at the carrier's position and the given rotation.
     GameObject& SpawnPart(const std::string& look, const Ref<GameObject>& at, Vec3 eulerDegrees,

@@ -3,6 +3,7 @@
 #include "factory/CarProd_Controller.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 
@@ -15,7 +16,8 @@ void Stand_P1_Controller::BindOperations(Animator& animator) {
 }
 
 void Stand_P1_Controller::InstantiateWheels() {
-    actualPart = SpawnPart(kLook, inst_pos, Vec3(0.0f));
+    actualPart =
+        SpawnPart(PartLook(&PrestigeController::models_wheels, kLook), inst_pos, Vec3(0.0f));
 }
 
 void Stand_P1_Controller::PlayParticle() { PlayAll(particles_hit); }

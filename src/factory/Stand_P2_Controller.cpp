@@ -3,6 +3,7 @@
 #include "factory/CarModels.h"
 #include "factory/CarProd_Controller.h"
 #include "platform/anim/Animator.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 
@@ -20,7 +21,8 @@ void Stand_P2_Controller::BeginCycle(CarProd_Controller& body) {
 }
 
 void Stand_P2_Controller::SpawnFrame() {
-    actualFrame = SpawnPart(kLook, instantiateFrame_pos, Vec3(-90.0f, 90.0f, 90.0f));
+    actualFrame = SpawnPart(PartLook(&PrestigeController::models_frames, kLook),
+                            instantiateFrame_pos, Vec3(-90.0f, 90.0f, 90.0f));
     if (CarProd_Controller* body = carProd.Get()) body->frame = actualFrame;
 }
 

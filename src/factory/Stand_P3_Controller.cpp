@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/anim/ParticleEffect.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 
@@ -23,7 +24,8 @@ void Stand_P3_Controller::BeginCycle(CarProd_Controller& body) {
 
 void Stand_P3_Controller::SpawnEngine() {
     const Ref<GameObject> body = Body();
-    actualEngine = SpawnPart(kLook, instantiateEngine_pos, Vec3(0.0f), body.Get());
+    actualEngine = SpawnPart(PartLook(&PrestigeController::models_engines, kLook),
+                             instantiateEngine_pos, Vec3(0.0f), body.Get());
 }
 
 void Stand_P3_Controller::PlayParticle() {

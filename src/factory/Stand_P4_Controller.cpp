@@ -1,6 +1,7 @@
 #include "factory/Stand_P4_Controller.h"
 
 #include "factory/CarModels.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 namespace {
@@ -20,11 +21,13 @@ PairedPartStand::Side Stand_P4_Controller::Back() {
 }
 
 void Stand_P4_Controller::SpawnSeats_F() {
-    actual_seats_front = SpawnPart(kLook, instantiateSeat_f_pos, kSpawnTurn);
+    actual_seats_front = SpawnPart(PartLook(&PrestigeController::models_seats_front, kLook),
+                                   instantiateSeat_f_pos, kSpawnTurn);
 }
 
 void Stand_P4_Controller::SpawnSeats_B() {
-    actual_seats_back = SpawnPart(kLook, instantiateSeat_b_pos, kSpawnTurn);
+    actual_seats_back = SpawnPart(PartLook(&PrestigeController::models_seats_back, kLook),
+                                  instantiateSeat_b_pos, kSpawnTurn);
 }
 
 }  // namespace tw

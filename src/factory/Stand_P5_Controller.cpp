@@ -2,6 +2,7 @@
 
 #include "factory/CarModels.h"
 #include "factory/CarProd_Controller.h"
+#include "state/PrestigeController.h"
 
 namespace tw {
 namespace {
@@ -30,9 +31,9 @@ void Stand_P5_Controller::OnFrontSeated() {
     if (CarProd_Controller* body = carProd.Get()) body->DeleteEngine();
 }
 
-GameObject& Stand_P5_Controller::SpawnWindows(const Ref<GameObject>& at,
+GameObject& Stand_P5_Controller::SpawnWindows(Windows list, const Ref<GameObject>& at,
                                               std::initializer_list<const char*> children) {
-    GameObject& model = SpawnPart(kLook, at, kTurn);
+    GameObject& model = SpawnPart(PartLook(list, kLook), at, kTurn);
     for (const char* name : children) scene().CreateObject(name, &model);
     return model;
 }
@@ -40,11 +41,13 @@ GameObject& Stand_P5_Controller::SpawnWindows(const Ref<GameObject>& at,
 void Stand_P5_Controller::SpawnMask_F() {
     const int m = carModel();
     if (!CarModels::HasFrontDoors(m)) {
-        actualMask_front = SpawnWindows(instantiateMask_front_pos, {});
+        actualMask_front =
+            SpawnWindows(&PrestigeController::models_windows_front, instantiateMask_front_pos, {});
         return;
     }
     GameObject& model =
-        SpawnWindows(instantiateMask_front_pos, {"mask", "door_left_front", "door_right_front"});
+        SpawnWindows(&PrestigeController::models_windows_front, instantiateMask_front_pos,
+                     {"mask", "door_left_front", "door_right_front"});
     actualMask_front = model;
     if (CarProd_Controller* body = carProd.Get()) {
         body->mask = Child(model, 0);
@@ -56,19 +59,22 @@ void Stand_P5_Controller::SpawnMask_F() {
 void Stand_P5_Controller::SpawnMask_B() {
     const int m = carModel();
     if (CarModels::HasTrunk(m)) {
-        GameObject& model = SpawnWindows(instantiateMask_back_pos, {"trunk"});
+        GameObject& model = SpawnWindows(&PrestigeController::models_windows_back,
+                                         instantiateMask_back_pos, {"trunk"});
         if (CarProd_Controller* body = carProd.Get()) body->trunk = Child(model, 0);
         actualMask_back = model;
     } else if (CarModels::HasBackDoors(m)) {
         GameObject& model =
-            SpawnWindows(instantiateMask_back_pos, {"door_left_back", "door_right_back"});
+            SpawnWindows(&PrestigeController::models_windows_back, instantiateMask_back_pos,
+                         {"door_left_back", "door_right_back"});
         if (CarProd_Controller* body = carProd.Get()) {
             body->door_left_back = Child(model, 0);
             body->door_right_back = Child(model, 1);
         }
         actualMask_back = model;
     } else {
-        actualMask_back = SpawnWindows(instantiateMask_back_pos, {});
+        actualMask_back =
+            SpawnWindows(&PrestigeController::models_windows_back, instantiateMask_back_pos, {});
     }
 }
 

@@ -31,7 +31,8 @@ protected:
     void OnFrontSeated() override;
 
 private:
-    GameObject& SpawnWindows(const Ref<GameObject>& at,
+    using Windows = std::vector<std::string> PrestigeController::*;
+    GameObject& SpawnWindows(Windows list, const Ref<GameObject>& at,
                              std::initializer_list<const char*> children);
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
+#include "ui/UI_LoadingAnimDots.h"
 #include "ui/UI_Panel_Welcome.h"
 
 namespace tw::BoostPanelsWiring {
@@ -36,18 +37,20 @@ UiButton& Button(const UiLayoutBuilder& ui, const std::string& name, Component& 
     return button;
 }
 
-// A video button with its loading dots and video icon; `copy` is the prefix
-// of a repeated card's names ("slot_2/").
+}  // namespace
+
 UI_VideoButton& VideoButton(const UiLayoutBuilder& ui, const std::string& name,
-                            const std::string& copy = "") {
+                            const std::string& copy) {
     UI_VideoButton& video = ui.Element(copy + name).AddComponent<UI_VideoButton>();
     video.button = ui.Component<UiButton>(copy + name);
     video.animDots = ui.Element(copy + "animDots");
     video.icon_ad = ui.Element(copy + "icon_ad");
+    UI_LoadingAnimDots& dots = video.animDots->AddComponent<UI_LoadingAnimDots>();
+    dots.rect_dot_0 = ui.Component<UiRect>(copy + "dot_0");
+    dots.rect_dot_1 = ui.Component<UiRect>(copy + "dot_1");
+    dots.rect_dot_2 = ui.Component<UiRect>(copy + "dot_2");
     return video;
 }
-
-}  // namespace
 
 void Reward(PanelBuilder builder) {
     UI_Panel_Reward& panel = builder.Build<UI_Panel_Reward>();

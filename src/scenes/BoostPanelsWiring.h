@@ -3,13 +3,22 @@
 // builder from InterfaceBuilder, builds the panel component and finds its
 // elements by the names the layout gives them.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "scenes/PanelBuilder.h"
 
 namespace tw {
 
+class UI_VideoButton;
+
 namespace BoostPanelsWiring {
+
+// A video button with its video icon ("icon_ad") and hopping loading dots
+// ("animDots" with "dot_0".."dot_2"); `copy` is the prefix of a repeated
+// card's names ("slot_2/").
+UI_VideoButton& VideoButton(const UiLayoutBuilder& ui, const std::string& name,
+                            const std::string& copy = "");
 
 void Reward(PanelBuilder builder);
 void Welcome(PanelBuilder builder);

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/anim/AudioSource.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScrollArea.h"
 #include "scenes/DatabaseSound.h"
 #include "state/DataBase.h"
-#include "ui/PanelTexts.h"
 #include "ui/UI_Card_GoldWorker.h"
 #include "ui/UI_Dropdown.h"
 #include "ui/UI_Panel_GoldWorkers.h"
@@ -28,7 +28,8 @@ void WireDropdown(UI_Dropdown& d, const UiLayoutBuilder& ui, const std::string& 
     for (int p = 0; p < DataBase::kProducers; ++p) {
         const std::string item = list + "/item_" + std::to_string(p);
         UiLabel& text = ui.Component<UiLabel>(item + "/text_item");
-        text.text = Translated(UI_Card_GoldWorker::SpecializationKey(p));
+        text.gameObject().AddComponent<LocalizedLabel>().Bind(
+            UI_Card_GoldWorker::SpecializationKey(p));
         d.texts_items.emplace_back(text);
         UiButton& button = ui.Component<UiButton>(item);
         button.onPress.Subscribe(&d, [&d, p] { d.SetItem(p); });

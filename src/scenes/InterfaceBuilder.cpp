@@ -2,12 +2,14 @@
 
 #include "platform/scene/Scene.h"
 #include "scenes/BoostPanelsWiring.h"
+#include "scenes/BoosterPanelWiring.h"
 #include "scenes/GoldWorkersPanelWiring.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OfficePanelWiring.h"
 #include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
 #include "scenes/QuestsPanelWiring.h"
+#include "scenes/StatsPanelWiring.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
@@ -56,12 +58,12 @@ void InterfaceBuilder::BuildPanels() {
     BuildBoothPanel<UI_Panel_Departure, UI_Card_Departure>("Departure");
     BuildRestAreaPanel();
     WireOfficePanel(Panel("Office"));
-    Bare<UI_Panel_Stats>("Stats");
+    WireStatsPanel(Panel("Stats"));
     WireQuestsPanel(Panel("Quests"), layouts_.questGoals);
     BoostPanelsWiring::Ladder(Panel("x2AD"));
     BoostPanelsWiring::Investor(Panel("Investor"));
     BoostPanelsWiring::Offers([this](std::string_view field) { return Panel(field); });
-    Bare<UI_Panel_Booster>("Booster");
+    WireBoosterPanel(Panel("Booster"));
     BoostPanelsWiring::Store(Panel("Store"));
     BoostPanelsWiring::Reward(Panel("Reward"));
     WirePrestigePanel(Panel("Prestige"), scene_);

@@ -1,5 +1,7 @@
 // The parking panel's elements and buttons.
+#include "boosts/UI_Panel_Parking_Boosters.h"
 #include "platform/anim/AudioSource.h"
+#include "scenes/BoosterPanelWiring.h"
 #include "scenes/InterfaceBuilder.h"
 #include "scenes/PanelControls.h"
 #include "ui/UI_Panel_Parking.h"
@@ -10,7 +12,7 @@ void InterfaceBuilder::BuildParkingPanel() const {
     PanelBuilder b = Panel("Parking");
     UI_Panel_Parking& panel = b.Build<UI_Panel_Parking>();
     const UiLayoutBuilder& ui = b.ui();
-    panel.ui_panel_boosters = ui.Element("slot_parking_boosters");
+    panel.ui_panel_boosters = WireParkingBoosterCards(ui);
     panel.checkmark_parking = ui.Element("checkmark_parking");
     panel.checkmark_booth = ui.Element("checkmark_booth");
     panel.button_upgrade = ui.Component<UiButton>("button_upgrade");

@@ -64,6 +64,14 @@ void WirePrestigePanel(PanelBuilder builder, Scene& scene) {
     if (PrestigeController* prestige = PrestigeController::Instance()) {
         if (GameObject* button = scene.Find("button_goldWorkers"))
             prestige->button_goldenWorkers = *button;
+        // Each car type's parts, for the stands (the client draws each id).
+        prestige->models_wheels = PerLevel("car_part_wheels_");
+        prestige->models_frames = PerLevel("car_part_frame_");
+        prestige->models_engines = PerLevel("car_part_engine_");
+        prestige->models_seats_front = PerLevel("car_part_seats_");
+        prestige->models_seats_back = PerLevel("car_part_seats_");
+        prestige->models_windows_front = PerLevel("car_part_mask_");
+        prestige->models_windows_back = PerLevel("car_part_mask_");
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "boosts/UI_Panel_Producer_Boosters.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSlider.h"
+#include "scenes/BoosterPanelWiring.h"
 #include "scenes/DatabaseSound.h"
 #include "state/DataBase.h"
 #include "ui/ButtonHoldController.h"
@@ -88,7 +90,7 @@ void WireProducerPanel(PanelBuilder builder) {
     panel.checkmark_robots = ui.Element("checkmark_robots");
     panel.checkmark_speed = ui.Element("checkmark_speed");
     panel.panel_info = ui.Element("panel_info");
-    panel.slot_boosters = ui.Element("slot_boosters");
+    panel.ui_panel_boosters = WireProducerBoosterCards(ui);
     panel.img_lvlIcon = ui.Component<UiImage>("img_lvlIcon");
     panel.slider_lvl = ui.Component<UiSlider>("slider_lvl");
     panel.slider_speed_lvl = ui.Component<UiSlider>("slider_speed_lvl");

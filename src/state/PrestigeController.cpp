@@ -73,12 +73,6 @@ std::string PrestigeController::EventName(int level) {
     return name;
 }
 
-std::string PrestigeController::PartLook(const std::vector<std::string>& list) const {
-    if (list.empty()) return "";
-    return list[static_cast<std::size_t>(
-        std::clamp(prestigeLvl, 0, static_cast<int>(list.size()) - 1))];
-}
-
 bool PrestigeController::CanPrestige() const { return !reseting && !RewardWaiting(); }
 
 void PrestigeController::Prestige() {

@@ -46,8 +46,6 @@ public:
     static double MultiplierOf(const std::vector<float>& factors, int level);
     // "Prestige:" and the level as two digits.
     static std::string EventName(int level);
-    // The part look of `list` for the prestige level; the last one past its end.
-    std::string PartLook(const std::vector<std::string>& list) const;
 
     // The level survives a prestige: no reset handlers.
     void Save();

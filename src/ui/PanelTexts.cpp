@@ -1,5 +1,6 @@
 #include "ui/PanelTexts.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/services/Localization.h"
@@ -18,6 +19,18 @@ std::string LevelText(int level) { return Translated("level") + " " + std::to_st
 std::string PerMinuteText(float perMinute, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f/min", decimals, static_cast<double>(perMinute));
+    return text;
+}
+
+std::string GeneralText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+std::string PercentText(float fraction) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%ld%%", std::lround(fraction * 100.0f));
     return text;
 }
 

@@ -15,6 +15,10 @@ std::string Translated(const std::string& key);
 std::string LevelText(int level);
 // A rate with the given decimals and "/min" (20 with one shows as 20.0/min).
 std::string PerMinuteText(float perMinute, int decimals);
+// A number as the game's general format writes it (up to 7 digits: 9.92, 10).
+std::string GeneralText(float value);
+// "+", a fraction as a whole percentage, "%" (0.3 shows as +30%).
+std::string PercentText(float fraction);
 // A price in the short money format, with the money icon.
 std::string MoneyText(double price);
 

@@ -1,5 +1,8 @@
 #include "ui/QuestGoals.h"
 
+#include <string>
+
+#include "factory/F_Producer.h"
 #include "platform/core/JsonReader.h"
 #include "ui/QuestRules.h"
 
@@ -12,8 +15,13 @@ QuestGoals Read(const JsonReader& root) {
     QuestGoals goals;
     goals.values_producers_production =
         root["values_producers_production"].Ints(kLevels, JsonReader::Sign::Positive);
-    goals.values_producers_upgrade =
-        root["values_producers_upgrade"].Ints(kLevels, JsonReader::Sign::Positive);
+    const JsonReader upgrade = root["values_producers_upgrade"];
+    goals.values_producers_upgrade = upgrade.Ints(kLevels, JsonReader::Sign::Positive);
+    // A level no producer reaches would leave its quest open for good.
+    for (std::size_t i = 0; i < kLevels; ++i) {
+        if (goals.values_producers_upgrade[i] > F_Producer::kTopLvl)
+            upgrade[i].Fail("expected at most " + std::to_string(F_Producer::kTopLvl));
+    }
     return goals;
 }
 

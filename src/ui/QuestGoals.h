@@ -1,6 +1,7 @@
 #pragma once
 // The goals of the produce and upgrade quests by quest level (data/quests.json):
-// parts to produce and producer levels to reach, 20 positive entries each.
+// parts to produce and producer levels to reach, 20 positive entries each,
+// the levels within the producers' top level.
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "platform/anim/AudioSource.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
 #include "state/DataBase.h"
 #include "ui/PanelTexts.h"
 #include "ui/UI_Dropdown.h"
@@ -78,6 +79,7 @@ void UI_Card_GoldWorker::CheckButton() {
     const DataBase* db = dataBase.Get();
     UiButton* button = button_upgrade.Get();
     if (db == nullptr || button == nullptr) return;
+    PlaceUpgradeLabel(lvl >= kMaxLvl ? kUpgradeLabelAtMax : kUpgradeLabel);
     if (lvl >= kMaxLvl) {
         button->interactable = false;
         SetText(text_upgrade, "max");
@@ -87,6 +89,14 @@ void UI_Card_GoldWorker::CheckButton() {
     button->interactable = db->gems >= price;
     SetText(text_upgrade, Translated("Upgrade"));
     SetText(text_price, "<sprite=1> " + std::to_string(price));
+}
+
+// Alone at the maximum, the label sits lower, in the middle of the button.
+void UI_Card_GoldWorker::PlaceUpgradeLabel(float down) {
+    UiLabel* label = text_upgrade.Get();
+    if (label == nullptr) return;
+    if (UiRect* rect = label->gameObject().GetComponent<UiRect>())
+        rect->SetAnchoredPosition(Vec2(rect->anchoredPosition().x, -down));
 }
 
 void UI_Card_GoldWorker::Upgrade() {

@@ -19,6 +19,7 @@ class UI_Card_GoldWorker : public Component {
 public:
     static constexpr int kMaxLvl = 10;
     static constexpr int kBonusPerLvl = 5;  // percent of walking and work speed
+    static constexpr float kUpgradeLabel = 37.0f, kUpgradeLabelAtMax = 66.0f;  // down the button
 
     Ref<DataBase> dataBase;
     int idx = 0;
@@ -40,6 +41,9 @@ public:
     static int PriceOf(int level) { return 10 * level + 10; }
 
     void Start() override;
+
+private:
+    void PlaceUpgradeLabel(float down);
 };
 
 }  // namespace tw

@@ -1,7 +1,8 @@
 #pragma once
 // Three dots hopping while a rewarded video loads: every 0.3 s a dot goes up
 // (to 43) or down (to 7.3) over 0.4 s, dot 0 up, dot 1 up, dot 2 up with dot
-// 0 down, dot 1 down, dot 2 down, again every 1.5 s. Starts by itself; when
+// 0 down, dot 1 down, dot 2 down, again every 1.5 s. Starts by itself, and
+// again whenever it is shown after being hidden (hiding stops it); when
 // stopped the dots stay where they are.
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -23,13 +24,20 @@ public:
     void StopAnim();
     bool running() const { return IsRunning(routine_); }
 
-    void Start() override { StartAnim(); }
+    void Start() override {
+        StartAnim();
+        begun_ = true;
+    }
+    void OnEnable() override {
+        if (begun_) StartAnim();
+    }
 
 private:
     Routine DotsAnim();
     static void Move(const Ref<UiRect>& dot, float y);
 
     RoutineHandle routine_;
+    bool begun_ = false;
 };
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "ui/UI_Panel_Parking.h"
 
+#include "boosts/UI_Panel_Booster.h"
+#include "boosts/UI_Panel_Parking_Boosters.h"
 #include "factory/F_Office.h"
 #include "factory/FloorBoosts.h"
 #include "parking/Parking_Controller.h"
@@ -20,6 +22,15 @@ constexpr int kTutorialBoothStep = 21;
 
 void UI_Panel_Parking::Start() { FetchReferences(); }
 
+void UI_Panel_Parking::OnEnable() {
+    UI_Panel_Booster::SetBoosterPanelEvent.Subscribe(this, [this] {
+        RefreshTexts();
+        RefreshButtons();
+    });
+}
+
+void UI_Panel_Parking::OnDisable() { UI_Panel_Booster::SetBoosterPanelEvent.Unsubscribe(this); }
+
 void UI_Panel_Parking::FetchReferences() {
     if (!dataBase) dataBase = DataBase::Instance();
     if (!parking_Controller) parking_Controller = Parking_Controller::Instance();
@@ -31,6 +42,7 @@ void UI_Panel_Parking::SetPanel() {
     if (UI_Hud* hud = UI_Hud::Instance()) hud->UpdateGemsText();
     RefreshTexts();
     RefreshButtons();
+    if (UI_Panel_Parking_Boosters* boosters = ui_panel_boosters.Get()) boosters->SetPanel();
     if (!IsRunning(refresh_)) refresh_ = StartRoutine(RefreshButtonsRoutine());
 }
 

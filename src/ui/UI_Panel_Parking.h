@@ -1,9 +1,9 @@
 #pragma once
 // The parking panel: sells parking levels (six more places each, up to 20)
-// and entry-booth levels (more cars a minute, up to 50), and holds the slot of
-// the two parking booster cards. Its buttons follow the money every 0.5 s
-// while it is open. Before the second producer is built the lot stops at
-// level 5 and a warning explains why.
+// and entry-booth levels (more cars a minute, up to 50), and shows the two
+// parking booster cards (a bought one lowers the lot's price). Its buttons follow the money every
+// 0.5 s while it is open. Before the second producer is built the lot stops at level 5 and a
+// warning explains why.
 #include "platform/anim/AudioSource.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
@@ -15,6 +15,7 @@ namespace tw {
 
 class DataBase;
 class Parking_Controller;
+class UI_Panel_Parking_Boosters;
 class UI_Panel_Tutorial;
 
 class UI_Panel_Parking : public UI_Panel<UI_Panel_Parking> {
@@ -26,7 +27,7 @@ public:
 
     Ref<DataBase> dataBase;
     Ref<Parking_Controller> parking_Controller;
-    Ref<GameObject> ui_panel_boosters;  // where the parking booster cards go
+    Ref<UI_Panel_Parking_Boosters> ui_panel_boosters;  // the two parking booster cards
     Ref<UI_Panel_Tutorial> ui_panel_tutorial;
     Ref<GameObject> checkmark_parking, checkmark_booth;
     Ref<UiButton> button_upgrade, button_upgradeBooth;
@@ -44,6 +45,8 @@ public:
     void RefreshTexts();
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine RefreshButtonsRoutine();

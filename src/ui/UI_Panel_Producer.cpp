@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "boosts/UI_Panel_Booster.h"
+#include "boosts/UI_Panel_Producer_Boosters.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "platform/anim/AudioSource.h"
@@ -100,9 +102,19 @@ void UI_Panel_Producer::Start() {
 
 void UI_Panel_Producer::OnEnable() {
     DataBase::clickEvent.Subscribe(this, [this] { HideInfoPanel(); });
+    // A booster changes the car value and the level price.
+    UI_Panel_Booster::SetBoosterPanelEvent.Subscribe(this, [this] {
+        if (Producer() == nullptr) return;
+        LevelTexts();
+        StatisticsTexts();
+        ButtonsActive();
+    });
 }
 
-void UI_Panel_Producer::OnDisable() { DataBase::clickEvent.Unsubscribe(this); }
+void UI_Panel_Producer::OnDisable() {
+    DataBase::clickEvent.Unsubscribe(this);
+    UI_Panel_Booster::SetBoosterPanelEvent.Unsubscribe(this);
+}
 
 // ---- opening ----
 
@@ -125,6 +137,7 @@ void UI_Panel_Producer::SetPanel(int _idx) {
     previousIconNr = p->mainLvl;
     LevelIcon();
     ButtonsActive();
+    if (UI_Panel_Producer_Boosters* boosters = ui_panel_boosters.Get()) boosters->SetPanel(idx);
     ShowEffects(true);
 }
 

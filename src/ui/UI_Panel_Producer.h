@@ -4,7 +4,7 @@
 // neighbouring built producers. Buttons are enabled while the balance covers
 // the price (rechecked every 0.5 s while the panel is open and after each
 // purchase); at a maximum the card shows its check mark instead of a price.
-// The booster cards of the producer sit in slot_boosters (not built yet).
+// Its booster cards redraw it when a booster is bought (SetBoosterPanelEvent).
 #include <string>
 
 #include "platform/routine/Routine.h"
@@ -17,6 +17,7 @@ class AudioSource;
 class DataBase;
 class F_Producer;
 class ParticleEffect;
+class UI_Panel_Producer_Boosters;
 class UI_Panel_Tutorial;
 class UiButton;
 class UiImage;
@@ -32,7 +33,7 @@ public:
     static constexpr int kLastIcon = 19;
 
     Ref<DataBase> dataBase;
-    Ref<GameObject> slot_boosters;  // the booster cards' place
+    Ref<UI_Panel_Producer_Boosters> ui_panel_boosters;  // the producer's booster cards
     Ref<UI_Panel_Tutorial> ui_panel_tutorial;
     int idx = 0;  // which one it shows
     int tutorialInt = 0;

@@ -50,6 +50,12 @@ std::vector<std::string> DocumentedIds() {
         ids.push_back("stand_" + std::to_string(i));
     }
     for (int i = 0; i < 4; ++i) ids.push_back("car_" + std::to_string(i));
+    for (const char* part : {"wheels", "frame", "engine", "seats", "mask"}) {
+        for (int type = 0; type < 12; ++type) {
+            ids.push_back(std::string("car_part_") + part + (type < 10 ? "_0" : "_") +
+                          std::to_string(type));
+        }
+    }
     return ids;
 }
 

@@ -137,7 +137,13 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
         " solar_roof solar_cell solar_cell_dirty tutorial_hand tutorial_arrow";
     std::set<std::string> known = {""};
     std::istringstream words(looks);
-    for (std::string look; words >> look;) known.insert(look);
+    for (std::string look; words >> look;) {
+        known.insert(look);
+        // The car parts of every car type (prestige level).
+        if (look.rfind("car_part_", 0) != 0) continue;
+        for (int type = 0; type < 12; ++type)
+            known.insert(look + (type < 10 ? "_0" : "_") + std::to_string(type));
+    }
     for (int p = 0; p < 9; ++p) {
         known.insert("producer_" + std::to_string(p));
         known.insert("stand_" + std::to_string(p));

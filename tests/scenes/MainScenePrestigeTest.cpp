@@ -239,5 +239,23 @@ TEST_F(MainScenePrestigeTest, AWaitingRewardIsClaimedBeforeAPrestige) {
     EXPECT_EQ(db().gems, claimed);
 }
 
+// The stands fit the car type of the prestige level.
+TEST_F(MainScenePrestigeTest, TheStandsFitTheCarTypesParts) {
+    Dt run = PlayedRun();
+    run.prestigeLvl = 4;
+    StoreRecord(run);
+    Start();
+    FullFactoryPreset::Apply();
+    const auto fitted = [this](const std::string& look) {
+        bool found = false;
+        scene->ForEachObject([&](GameObject& o) { found = found || o.look == look; });
+        return found;
+    };
+    for (int i = 0; i < 240 && !fitted("car_part_wheels_04"); ++i) ui().Wait(0.5);
+    EXPECT_TRUE(fitted("car_part_wheels_04"));
+    EXPECT_FALSE(fitted("car_part_wheels"));
+    EXPECT_FALSE(fitted("car_part_wheels_00"));
+}
+
 }  // namespace
 }  // namespace tw

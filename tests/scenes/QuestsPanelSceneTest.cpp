@@ -190,6 +190,53 @@ TEST_F(QuestsPanelSceneTest, ALevelPastTheEndIsClampedAndItsQuestNeverDrawnAgain
         << "closing writes the record";
 }
 
+// Both save forms give back the levels; a record from an older game with
+// shorter lists keeps the new-game values for the entries it lacks.
+TEST_F(QuestsPanelSceneTest, TheQuestLevelsLoadFromTheRecordAndFromTheKeys) {
+    for (const char* form : {"record", "keys", "short record"}) {
+        const std::string what = form;
+        scene.TearDown();
+        store.DeleteAll();
+        if (what == "keys") {
+            store.SetInt("save", 1);
+            store.SetInt("QU11", 3);
+            store.SetInt("QU27", 5);
+            store.SetInt("QU3", 4);
+            store.SetInt("QU4", 7);
+            store.SetInt("QU5", 9);
+            store.SetInt("QU6", 2);
+            store.SetInt("QU7", 3);
+        } else {
+            Dt record;
+            record.tutorialStep_start = -2;
+            (*record.quest_lvl_productions)[1] = 3;
+            (*record.quest_lvl_upgrades)[7] = 5;
+            if (what == "short record") {
+                record.quest_lvl_upgrades->resize(2);
+                record.quest_completed->resize(4);
+            }
+            record.quest_lvl_buildProducer = 4;
+            record.quest_lvl_parking = 7;
+            record.quest_lvl_parkingBooth = 9;
+            record.quest_lvl_buildEntrance = 2;
+            record.quest_lvl_buildDeparture = 3;
+            StoreRecord(record);
+        }
+        Build();
+        RunFor(0.1f);
+        UI_Panel_Quests& quests = Quests();
+        EXPECT_EQ(quests.QuestLevel(1), 3) << what;
+        EXPECT_EQ(quests.QuestLevel(2), 0) << what;
+        EXPECT_EQ(quests.QuestLevel(8 + 7), what == "short record" ? 0 : 5) << what;
+        EXPECT_EQ(quests.quest_lvl_upgrades.size(), 9u) << what;
+        EXPECT_EQ(quests.quest_completed.size(), 21u) << what;
+        const int singles[] = {4, 7, 9, 2, 3};
+        for (int q = QuestRules::kBuildProducer; q <= QuestRules::kBuildDeparture; ++q)
+            EXPECT_EQ(quests.QuestLevel(q), singles[q - QuestRules::kBuildProducer])
+                << what << " " << q;
+    }
+}
+
 TEST_F(QuestsPanelSceneTest, OneBannerAnnouncesABatchOfCompletionsAndTheMarkStaysUntilClaimed) {
     GameObject* badge = scene.Find("questCompletionBadge");
     GameObject* mark = scene.Find("exclamationMark_quests");

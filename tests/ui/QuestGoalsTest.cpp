@@ -45,6 +45,7 @@ TEST(QuestGoalsTest, ABadTableStopsTheLoadNamingFileAndField) {
         {File(Goals(19), Goals(20)), "values_producers_production"},
         {File(Goals(20), Goals(20, 0)), "values_producers_upgrade"},
         {File(Goals(20), ""), "values_producers_upgrade"},
+        {File(Goals(20), Goals(20, 3501)), "values_producers_upgrade[0]"},
     };
     for (const auto& c : cases) {
         try {

@@ -22,14 +22,13 @@ Look SolarCellLook(MeshLibrary& meshes, bool dirty) {
     }
     b.Box(Vec3(0, 0.55f, 0), Vec3(1.6f, 0.02f, 0.02f), kSolarLine, Vec3(-20, 0, 0));
     if (dirty) {
-        const Vec3 spots[] = {{-0.45f, 0.56f, -0.15f},
-                              {0.3f, 0.58f, -0.2f},
-                              {0.1f, 0.5f, 0.25f},
-                              {-0.1f, 0.53f, 0.05f}};
-        const Vec3 sizes[] = {
-            {0.5f, 0.02f, 0.35f}, {0.55f, 0.02f, 0.3f}, {0.6f, 0.02f, 0.3f}, {0.3f, 0.02f, 0.25f}};
-        for (int i = 0; i < 4; ++i)
-            b.Box(spots[i], sizes[i], Vec4(Vec3(kDirt), 0.9f), Vec3(-20, 0, 0));
+        // Dust and leaves over much of the panel, light against its blue.
+        const Vec3 spots[] = {{-0.45f, 0.56f, -0.15f}, {0.3f, 0.58f, -0.2f}, {0.1f, 0.5f, 0.25f},
+                              {-0.1f, 0.53f, 0.05f},   {0.55f, 0.52f, 0.2f}, {-0.55f, 0.5f, 0.3f}};
+        const Vec3 sizes[] = {{0.6f, 0.02f, 0.45f}, {0.65f, 0.02f, 0.4f}, {0.7f, 0.02f, 0.35f},
+                              {0.4f, 0.02f, 0.3f},  {0.4f, 0.02f, 0.3f},  {0.35f, 0.02f, 0.3f}};
+        for (int i = 0; i < 6; ++i)
+            b.Box(spots[i], sizes[i], Vec4(Vec3(kDirt), 0.95f), Vec3(-20, 0, 0));
     }
     return b.Build();
 }

@@ -50,8 +50,11 @@ void UiPointerRouter::Up(Vec2 point) {
         const int front = canvas_.FrontNodeAt(point);
         const int control = front >= 0 ? canvas_.Nodes()[front].selectableNode : -1;
         const bool over = control >= 0 && canvas_.Nodes()[control].selectable == pressed;
+        // A control sliding in moves under a pointer that stays put: that is
+        // still a tap on it, unless the pointer now rests on another control.
+        const bool stayed = glm::length(point - pressPoint_) <= canvas_.dragThreshold;
         pressed_ = nullptr;
-        pressed->EndPress(over && pressed->IsInteractable());
+        pressed->EndPress((over || (stayed && control < 0)) && pressed->IsInteractable());
     }
     Reset();
 }

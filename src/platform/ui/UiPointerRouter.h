@@ -1,7 +1,9 @@
 #pragma once
 // Turns the frame's pointer into control presses. The pointer going down
 // presses the control at or above the frontmost element under it, if that
-// control is interactable; going up over the same control clicks it. While
+// control is interactable; going up over the same control clicks it, and so
+// does going up where it went down while the control moved away (a panel
+// sliding in) and no other control is there. While
 // held, a slider follows the pointer; otherwise a scroll area at or above the
 // pressed element takes the gesture over once the pointer has moved more than
 // the canvas's drag threshold, and the press is cancelled (no click).

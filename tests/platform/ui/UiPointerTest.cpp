@@ -62,6 +62,40 @@ TEST_F(ButtonGestures, PressAndReleaseInOneFrameClicks) {
     EXPECT_EQ(presses, 1);
 }
 
+// A panel sliding in moves its button under a finger that stays put: the tap
+// still presses it, unless another button has come under the finger.
+TEST_F(ButtonGestures, AButtonMovingUnderAStillPointerIsPressed) {
+    GameObject& otherObject = ui.Element("other", nullptr, Vec2(0.5f), Vec2(200, 100));
+    otherObject.AddComponent<UiImage>();
+    UiButton& other = otherObject.AddComponent<UiButton>();
+    int otherPresses = 0;
+    other.onPress.Subscribe(this, [&otherPresses] { ++otherPresses; });
+    UiRect& rect = *buttonObject.GetComponent<UiRect>();
+    UiRect& otherRect = *otherObject.GetComponent<UiRect>();
+    struct Case {
+        const char* name;
+        bool otherComesUnder;
+        Vec2 up;
+        int presses;
+    };
+    const Case cases[] = {
+        {"moved away, pointer still", false, on, 1},
+        {"moved away, pointer dragged off too", false, off, 0},
+        {"another button came under the pointer", true, on, 0},
+    };
+    for (const Case& c : cases) {
+        presses = otherPresses = 0;
+        rect.SetAnchoredPosition(Vec2(0));
+        otherRect.SetAnchoredPosition(Vec2(0, 600));
+        ui.Press(on);
+        rect.SetAnchoredPosition(Vec2(0, 300));
+        if (c.otherComesUnder) otherRect.SetAnchoredPosition(Vec2(0));
+        ui.Release(c.up);
+        EXPECT_EQ(presses, c.presses) << c.name;
+        EXPECT_EQ(otherPresses, 0) << c.name;
+    }
+}
+
 TEST_F(ButtonGestures, PanelOverTheButtonBlocksUntilHidden) {
     GameObject& panel = ui.Element("panel");
     panel.GetComponent<UiRect>()->Stretch();
