@@ -17,6 +17,7 @@
 #include "scenes/ProductionBuilder.h"
 #include "scenes/SceneLayoutReader.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/SolarCellsBuilder.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
@@ -48,7 +49,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         InterfaceLayouts::Load(dataFolder),
         std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
         BoostSettings::Load(dataFolder + "/boosts.json"),
-        UiLayoutReader::Load(dataFolder + "/ui/video.json"));
+        UiLayoutReader::Load(dataFolder + "/ui/video.json"),
+        ServiceSettings::Load(dataFolder + "/services.json"));
 }
 
 // What one build hands from a step to the next.
@@ -105,6 +107,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
             InterfaceBuilder(scene, interface_).Build();
             TutorialBuilder(scene, interface_.tutorial, interface_.tutorialScript, clips_).Build();
             BoostsBuilder::Configure(scene, boosts_, videoScreen_);
+            ServicesBuilder::Build(scene, services_);
         },
     };
 }
