@@ -27,7 +27,9 @@ function check(condition, what) {
 
 // ---- the page ----
 
-async function openGame(browser, { viewport, scale = 1, query = '' }) {
+// The game's options as the address gives them; a new game starts past the
+// tutorial unless `tutorial` says 'play' (the cases tap what they test).
+async function openGame(browser, { viewport, scale = 1, options = {}, tutorial = 'skip' }) {
   const context = await browser.newContext({
     viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: scale > 1 });
   const page = await context.newPage();
@@ -35,7 +37,7 @@ async function openGame(browser, { viewport, scale = 1, query = '' }) {
   page.on('console', (message) => {
     if (message.type() === 'error') console.log(`console: ${message.text()}`);
   });
-  await page.goto(`${baseUrl}${query}`);
+  await page.goto(`${baseUrl}?${new URLSearchParams({ tutorial, ...options })}`);
   return page;
 }
 
@@ -152,7 +154,7 @@ const cases = {
   // frame rate are printed as figures, not judged.
   async 'draws-the-factory'(browser) {
     const opened = Date.now();
-    const page = await openGame(browser, { viewport: { width: 540, height: 960 } });
+    const page = await openGame(browser, { viewport: { width: 540, height: 960 }, tutorial: 'play' });
     await waitForFactory(page);
     console.log(`first frame after ${(await page.evaluate(() => twPage.firstFrameMs)).toFixed(0)} ms ` +
       `of page time (${Date.now() - opened} ms to the factory)`);
@@ -214,7 +216,7 @@ const cases = {
   // level after level; the levels bought are there after a reload. Extra
   // workers make the first money come sooner.
   async 'buys-upgrades-and-keeps-them'(browser) {
-    const page = await openGame(browser, { ...phone, query: '?workers=40' });
+    const page = await openGame(browser, { ...phone, options: { workers: 40 } });
     page.cdp = await page.context().newCDPSession(page);
     await waitForFactory(page);
     await tap(page, await pointOf(page, 'F_Producer_0'));
@@ -266,7 +268,7 @@ const cases = {
   // The rating panel's button opens the game's store page in a new tab; the
   // tab is answered here, so nothing leaves the machine.
   async 'opens-an-outside-address-in-a-new-tab'(browser) {
-    const page = await openGame(browser, { ...phone, query: `?do=${encodeURIComponent('open Rate')}` });
+    const page = await openGame(browser, { ...phone, options: { do: 'open Rate' } });
     await page.context().route((url) => !url.href.startsWith(baseUrl),
       (route) => route.fulfill({ contentType: 'text/plain', body: 'outside' }));
     page.cdp = await page.context().newCDPSession(page);
