@@ -1,6 +1,6 @@
 #pragma once
 // MainScene built from data/ with an in-memory save store and a still clock,
-// run two seconds past its start.
+// run two seconds past its start; with a localisation, its texts show.
 #include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ManualClock.h"
@@ -15,8 +15,9 @@ class StartedGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    StartedGame() : previous_(Services::Get()) {
+    explicit StartedGame(Localization* localization = nullptr) : previous_(Services::Get()) {
         Services::Get() = Services{};
+        Services::Get().localization = localization;
         Services::Get().store = &store_;
         Services::Get().clock = &clock_;
         MainSceneBuilder::FromData(DataDir()).Build(scene);

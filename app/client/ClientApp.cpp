@@ -80,7 +80,6 @@ ClientApp::ClientApp(const ClientOptions& options)
       sound_(audio_),
       uiRenderer_(imgui_.fonts()),
       game_(options, Vec2(window_.drawableSize())) {
-    renderer_.SetShadows(options.shadows);
     if (options.msaa && softwareGl_ && options.renderScale == 0.0f) {
         LogWarning("--msaa smooths only a scene drawn at full scale: add --render-scale 1");
     }
@@ -223,7 +222,15 @@ void ClientApp::StepGame(int steps) {
 
 void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
-    DrawScene(drawable);
+    // Under an opaque full-window layer (the prestige announcement) the
+    // factory is not drawn: nothing of it would show.
+    if (options_.interface && uiRenderer_.CoversScene(game_.scene())) {
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        DrawScene(drawable);
+    }
     imgui_.BeginFrame();
     if (options_.interface) uiRenderer_.Draw(game_.scene());  // over the scene, under the overlay
     figures_.objects = game_.scene().ObjectCount();
@@ -237,6 +244,8 @@ void ClientApp::DrawFrame() {
 }
 
 void ClientApp::DrawScene(glm::ivec2 drawable) {
+    // The settings' profile, at once; --no-shadows keeps them off for the run.
+    renderer_.SetShadows(options_.shadows && game_.quality().Current().shadows);
     renderScale_ = options_.renderScale > 0.0f ? options_.renderScale
                    : softwareGl_               ? pixelBudget_.ScaleFor(drawable)
                                                : 1.0f;

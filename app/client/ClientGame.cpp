@@ -6,12 +6,15 @@
 #include "input/TouchCamera.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LocalGamesService.h"
 #include "platform/services/Localization.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
+#include "platform/services/RecordingApplication.h"
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/StandInRewardedVideo.h"
+#include "platform/services/SystemApplication.h"
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -28,6 +31,7 @@ namespace {
 
 // 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
 constexpr std::int64_t kFixedNow = 1767225600;
+constexpr float kFirstStep = 1.0f / 60.0f;
 
 }  // namespace
 
@@ -56,19 +60,25 @@ void ClientGame::InstallServices(const ClientOptions& options) {
     if (keepsNothing) {
         store_ = std::make_unique<MemorySaveStore>();
         clock_ = std::make_unique<ManualClock>(kFixedNow);
+        application_ = std::make_unique<RecordingApplication>();
     } else {
+        application_ = std::make_unique<SystemApplication>();
         const std::string folder = SaveLocation::Folder(options.saveDir);
         SaveLocation::EnsureFolder(folder);
         clock_ = std::make_unique<SystemClock>();
         store_ = std::make_unique<SqliteSaveStore>(folder);
     }
     localization_ = std::make_unique<Localization>();
+    localization_->KeepChoiceIn(store_.get());
+    if (!options.language.empty()) localization_->SetLanguage(options.language);
     Services& services = Services::Get();
     services = Services{};
     services.store = store_.get();
     services.clock = clock_.get();
     services.localization = localization_.get();
     services.notices = &notices_;
+    services.application = application_.get();
+    services.quality = &quality_;
 }
 
 bool ClientGame::LastSaveFailed() const {
@@ -83,6 +93,10 @@ PlayerNotices& ClientGame::notices() {
 
 void ClientGame::RegisterScenes(Vec2 screenSize) {
     auto main = std::make_shared<const MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    const auto& ids = main->services().achievementIds;
+    games_ = std::make_unique<LocalGamesService>(*store_,
+                                                 std::vector<std::string>(ids.begin(), ids.end()));
+    Services::Get().games = games_.get();
     video_ = std::make_unique<StandInRewardedVideo>(main->boosts().Video(seed_));
     Services::Get().rewardedVideo = video_.get();
     loader_.Register(PrealoadScreen::kSceneName, [main, seed = seed_] {
@@ -129,6 +143,9 @@ void ClientGame::AdvanceLoad() {
     if (!next) return;
     scene_->TearDown();
     scene_ = std::move(next);
+    // A scene rebuilt in place starts here, so its first frame's starts and
+    // its first picture fall on two frames.
+    if (reloading_) scene_->Step(kFirstStep);
     reloading_ = false;
 }
 

@@ -22,11 +22,14 @@
 #include "platform/core/Math.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/PlayerNotices.h"
+#include "platform/services/RenderQuality.h"
 #include "platform/services/Services.h"
 
 namespace tw {
 
+class Application;
 class DeviceClock;
+class LocalGamesService;
 class Localization;
 class SaveStore;
 class StandInRewardedVideo;
@@ -43,6 +46,8 @@ public:
     bool LastSaveFailed() const;
     // What the game had to tell the player and has not shown yet.
     PlayerNotices& notices();
+    // The rendering profile the game's settings ask for.
+    const RenderQuality& quality() const { return quality_; }
     void Step(float deltaTime);
     // Pause, resume and quit reach the scene on show, except one being rebuilt:
     // its save is stored already, and the new scene's objects are awake.
@@ -60,6 +65,9 @@ private:
     std::unique_ptr<DeviceClock> clock_;
     std::unique_ptr<StandInRewardedVideo> video_;
     std::unique_ptr<Localization> localization_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<LocalGamesService> games_;
+    RenderQuality quality_;
     PlayerNotices notices_;
     SceneLoader loader_;
     std::unique_ptr<Scene> scene_;

@@ -28,6 +28,7 @@ struct ClientOptions {
     bool devOverlay = false;
     bool interface = true;  // off: the 3D scene alone (screenshots of the factory)
     std::uint64_t seed = 1;
+    std::string language;  // a code of the language panel; empty: the one kept, else English
     // Interface commands played once MainScene has started (checked when read).
     std::vector<std::string> commands;
 };

@@ -5,6 +5,7 @@
 #include "GameVersion.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/services/Localization.h"
 #include "ui/UiCommand.h"
 
 namespace tw {
@@ -47,7 +48,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
         "--no-sound", [&](std::int64_t) { options.sound = false; }, "open no audio device");
     app.add_flag(
         "--no-shadows", [&](std::int64_t) { options.shadows = false; },
-        "draw with the shadows-off profile");
+        "draw without shadows, whatever the settings say");
     app.add_flag("--overview", options.overview, "start zoomed out over the whole factory");
     app.add_flag("--msaa", options.msaa, "4x multisampling");
     app.add_option(
@@ -81,6 +82,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
                 }
             },
             "CMD"));
+    app.add_option("--language", options.language,
+                   "start in this language (and keep it as the player's choice)")
+        ->type_name("CODE")
+        ->check(CLI::IsMember(Localization::AvailableLanguages()));
     app.add_flag("--dev-overlay", options.devOverlay,
                  "show the developer overlay (F1) from the start");
     app.add_option_function<std::string>(

@@ -1,5 +1,7 @@
 #include "UiDrawPlan.h"
 
+#include <iterator>
+
 #include "platform/input/InputState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -53,6 +55,35 @@ void UiDrawPlan::Build(Scene& scene, float pointsPerPixel) {
         AddNode(canvas, nodes, i);
     }
     CloseScrollAreas(nodes, -1);
+    DropCovered(Points({Vec2(0.0f), scene.input().screenSize}));
+}
+
+namespace {
+
+bool Contains(const UiBox& outer, const UiBox& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+// A plain rectangle (no picture, no fill) drawn fully opaque over `window`.
+bool Covers(const UiDrawItem& item, const UiBox& window) {
+    if (item.kind != UiDrawItem::Kind::Image || item.pressed || item.disabled) return false;
+    const auto& image = static_cast<const UiImage&>(*item.graphic);
+    return image.picture.empty() && image.fillMethod == UiFillMethod::None &&
+           item.alpha * image.color.w >= 1.0f && Contains(item.box, window) &&
+           Contains(item.clip, window);
+}
+
+}  // namespace
+
+void UiDrawPlan::DropCovered(const UiBox& window) {
+    coversScene_ = false;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (!Covers(*it, window)) continue;
+        items_.erase(items_.begin(), std::prev(it.base()));
+        coversScene_ = true;
+        return;
+    }
 }
 
 void UiDrawPlan::AddWorldLabels(Scene& scene) {

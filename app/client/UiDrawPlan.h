@@ -12,6 +12,9 @@
 // A pressed button or switch draws its whole subtree squeezed about its
 // centre; a control that is not interactable (itself or through a view group)
 // marks its subtree disabled. A scroll area's bar comes after its content.
+//
+// A plain opaque rectangle over the whole window hides everything before it:
+// those items are left out, and CoversScene says the 3D scene is hidden too.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -48,6 +51,7 @@ public:
 
     void Build(Scene& scene, float pointsPerPixel);
     const std::vector<UiDrawItem>& items() const { return items_; }
+    bool CoversScene() const { return coversScene_; }
 
 private:
     struct Squeeze {
@@ -61,9 +65,11 @@ private:
     void CloseScrollAreas(const std::vector<UiNode>& nodes, int index);
     Squeeze SqueezeOf(const std::vector<UiNode>& nodes, const UiNode& node) const;
     UiBox Points(const UiBox& pixels) const;
+    void DropCovered(const UiBox& window);
 
     float pointsPerPixel_ = 1.0f;
     std::vector<UiDrawItem> items_;
+    bool coversScene_ = false;
     std::vector<std::pair<int, UiDrawItem>> openScrolls_;  // node, its bar: drawn after the subtree
 };
 

@@ -61,6 +61,11 @@ void UiRenderer::Draw(Scene& scene) {
     }
 }
 
+bool UiRenderer::CoversScene(Scene& scene) {
+    plan_.Build(scene, 1.0f);
+    return plan_.CoversScene();
+}
+
 void UiRenderer::DrawItem(const UiDrawItem& item, Tools& tools) const {
     switch (item.kind) {
         case UiDrawItem::Kind::Image:

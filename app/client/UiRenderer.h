@@ -18,6 +18,8 @@ public:
     explicit UiRenderer(const Fonts& fonts) : fonts_(fonts) {}
 
     void Draw(Scene& scene);
+    // Whether the interface hides the whole 3D scene this frame (see UiDrawPlan).
+    bool CoversScene(Scene& scene);
     const UiDrawPlan& plan() const { return plan_; }
 
 private:

@@ -20,6 +20,7 @@ struct SimOptions {
     std::string player;   // greedy, cheapest or idle; empty: nobody plays
     bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;
+    std::string language;      // a code of the language panel; empty: the one kept, else en-US
     int framesPerSecond = 60;  // of game time, each frame 1/60 s
     // The device clock moves with game time (and by away times) instead of
     // being the machine's: always for a game in memory, and for scripts.

@@ -6,10 +6,12 @@
 #include "factory/CarProd_Seller.h"
 #include "platform/core/Paths.h"
 #include "platform/input/InputState.h"
+#include "platform/services/LocalGamesService.h"
 #include "platform/services/Localization.h"
 #include "platform/services/ManualClock.h"
 #include "platform/services/MemorySaveStore.h"
 #include "platform/services/QuitSignals.h"
+#include "platform/services/RecordingApplication.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/StandInRewardedVideo.h"
 #include "platform/services/SystemClock.h"
@@ -54,8 +56,16 @@ SimSession::SimSession(const SimOptions& options)
     services.clock = clock_.get();
     services.notices = &notices_;
     localization_ = std::make_unique<Localization>();
+    localization_->KeepChoiceIn(store_.get());
+    if (!options.language.empty()) localization_->SetLanguage(options.language);
     services.localization = localization_.get();
     builder_ = std::make_unique<MainSceneBuilder>(MainSceneBuilder::FromData(DataDir()));
+    application_ = std::make_unique<RecordingApplication>();
+    services.application = application_.get();
+    const auto& ids = builder_->services().achievementIds;
+    games_ = std::make_unique<LocalGamesService>(*store_,
+                                                 std::vector<std::string>(ids.begin(), ids.end()));
+    services.games = games_.get();
     video_ = std::make_unique<StandInRewardedVideo>(builder_->boosts().Video(options.seed));
     services.rewardedVideo = video_.get();
     Start(options.seed);

@@ -3,7 +3,9 @@
 // folder, or a store in memory; the machine's clock, or one that moves with
 // game time), builds MainScene, applies the preset and keeps the wanted number
 // of workers, plays the interface commands, then runs frames of fixed length.
-// The game shows English texts, as the desktop game first does. A restart
+// The game shows the language the options ask for, else the one the save
+// keeps, else English, as the desktop game does. Outside addresses are
+// recorded, never opened; achievements are kept in the session's store. A restart
 // quits the scene and builds it again from the same store, as a player
 // relaunching the game; the bodies sold are counted across restarts. A scene
 // that asks to be loaded afresh (a prestige) is rebuilt the same way, unsaved. With
@@ -22,7 +24,9 @@
 namespace tw {
 
 class DeviceClock;
+class LocalGamesService;
 class Localization;
+class RecordingApplication;
 class ManualClock;
 class SaleTally;
 class SaveStore;
@@ -97,6 +101,8 @@ private:
     ManualClock* manualClock_ = nullptr;
     std::unique_ptr<MainSceneBuilder> builder_;  // the data, read once for every restart
     std::unique_ptr<StandInRewardedVideo> video_;
+    std::unique_ptr<RecordingApplication> application_;
+    std::unique_ptr<LocalGamesService> games_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<UiCommands> commands_;
     SaleTally* sales_ = nullptr;

@@ -25,6 +25,7 @@
 #include "TextFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/services/Localization.h"
 #include "platform/services/QuitSignals.h"
 
 namespace {
@@ -129,6 +130,11 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
            "7")
         ->type_name("S")
         ->check(CheckSeed);
+    app.add_option("--language", options.language,
+                   "Play in this language (the texts of the dump are in it; default: the one the "
+                   "save keeps, else en-US), e.g. --language de")
+        ->type_name("CODE")
+        ->check(CLI::IsMember(tw::Localization::AvailableLanguages()));
 }
 
 // What the program does besides playing: the script it plays and the files it writes.

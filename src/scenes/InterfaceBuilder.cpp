@@ -9,6 +9,7 @@
 #include "scenes/PrestigePanelWiring.h"
 #include "scenes/ProducerPanelWiring.h"
 #include "scenes/QuestsPanelWiring.h"
+#include "scenes/SettingsPanelsWiring.h"
 #include "scenes/StatsPanelWiring.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
@@ -21,6 +22,7 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     InterfaceLayouts layouts;
     layouts.hud = UiLayoutReader::Load(dataFolder + "/ui/hud.json");
     layouts.message = UiLayoutReader::Load(dataFolder + "/ui/panel_message.json");
+    layouts.gamesService = UiLayoutReader::Load(dataFolder + "/ui/games_service.json");
     layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
     layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
@@ -34,6 +36,7 @@ void InterfaceBuilder::Build() {
     HudBuilder(scene_, layouts_.hud).Build();
     BuildPanels();
     BuildMessagePanel();
+    BuildGamesServiceScreen();
     BuildPrestigeResetPanel(scene_, layouts_.prestigeReset);
     scene_.CreateObject("UI_Windows").AddComponent<UI_Windows>();
 }
@@ -66,11 +69,11 @@ void InterfaceBuilder::BuildPanels() {
     WirePrestigePanel(Panel("Prestige"), scene_);
     BoostPanelsWiring::Welcome(Panel("Welcome"));
     WireGoldWorkersPanel(Panel("goldWorkers"));
-    Bare<UI_Panel_Settings>("Settings");
-    Bare<UI_Panel_Language>("Language");
-    Bare<UI_Panel_Numbers>("Numbers");
+    SettingsPanelsWiring::Settings(Panel("Settings"));
+    SettingsPanelsWiring::Language(Panel("Language"));
+    SettingsPanelsWiring::Numbers(Panel("Numbers"));
     Bare<UI_Panel_FAQ>("FAQ");
-    Bare<UI_Panel_Rate>("Rate");
+    SettingsPanelsWiring::Rate(Panel("Rate"));
     Bare<UI_Panel_Debug>("Debug");
 }
 

@@ -19,6 +19,7 @@ struct InterfaceLayouts {
     UiLayout hud;
     std::vector<UiLayout> panels;  // by catalogue row
     UiLayout message;              // the warning box, outside the catalogue
+    UiLayout gamesService;         // the games service's screen, outside the catalogue
     UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
     QuestGoals questGoals;         // data/quests.json
 
@@ -36,6 +37,7 @@ public:
 private:
     void BuildPanels();
     void BuildMessagePanel() const;
+    void BuildGamesServiceScreen() const;
     void BuildParkingPanel() const;
     void BuildRestAreaPanel() const;
     template <class P, class Card>

@@ -17,6 +17,7 @@
 #include "scenes/ProductionBuilder.h"
 #include "scenes/SceneLayoutReader.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/SolarCellsBuilder.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
@@ -47,7 +48,8 @@ MainSceneBuilder MainSceneBuilder::FromData(const std::string& dataFolder) {
         InterfaceLayouts::Load(dataFolder),
         std::make_shared<const CarModels>(CarModels::Load(dataFolder + "/car_models.json")),
         BoostSettings::Load(dataFolder + "/boosts.json"),
-        UiLayoutReader::Load(dataFolder + "/ui/video.json"));
+        UiLayoutReader::Load(dataFolder + "/ui/video.json"),
+        ServiceSettings::Load(dataFolder + "/services.json"));
 }
 
 // What one build hands from a step to the next.
@@ -103,6 +105,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
         [this](Scene& scene) {
             InterfaceBuilder(scene, interface_).Build();
             BoostsBuilder::Configure(scene, boosts_, videoScreen_);
+            ServicesBuilder::Build(scene, services_);
         },
     };
 }

@@ -22,6 +22,7 @@
 #include "scenes/ParkingLayout.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/UiLayout.h"
+#include "services/ServiceSettings.h"
 #include "state/EconomyTables.h"
 
 namespace tw {
@@ -35,7 +36,7 @@ public:
     MainSceneBuilder(SceneLayout layout, EconomyTables tables, ParkingLayout parking,
                      ClipLibrary clips, TouchCamera::Settings camera, InterfaceLayouts interface,
                      std::shared_ptr<const CarModels> carModels, BoostSettings boosts,
-                     UiLayout videoScreen)
+                     UiLayout videoScreen, ServiceSettings services)
         : layout_(std::move(layout)),
           tables_(std::move(tables)),
           parking_(std::move(parking)),
@@ -44,11 +45,12 @@ public:
           interface_(std::move(interface)),
           carModels_(std::move(carModels)),
           boosts_(std::move(boosts)),
-          videoScreen_(std::move(videoScreen)) {}
+          videoScreen_(std::move(videoScreen)),
+          services_(std::move(services)) {}
     // Reads data/scene/ (with camera.json), data/economy.json, data/anim/,
     // the interface layouts of data/ui/ (with video.json), data/car_models.json and
-    // data/boosts.json under the data folder: every fault of a data file shows before the game
-    // starts.
+    // data/boosts.json and data/services.json under the data folder: every fault of a data file
+    // shows before the game starts.
     static MainSceneBuilder FromData(const std::string& dataFolder);
 
     using Step = std::function<void(Scene&)>;
@@ -59,6 +61,7 @@ public:
     const SceneLayout& layout() const { return layout_; }
     const ParkingLayout& parking() const { return parking_; }
     const BoostSettings& boosts() const { return boosts_; }
+    const ServiceSettings& services() const { return services_; }
 
 private:
     struct Progress;
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<const CarModels> carModels_;
     BoostSettings boosts_;
     UiLayout videoScreen_;
+    ServiceSettings services_;
 };
 
 }  // namespace tw

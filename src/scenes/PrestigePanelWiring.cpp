@@ -83,6 +83,7 @@ void BuildPrestigeResetPanel(Scene& scene, const UiLayout& layout) {
     panel.text_carType = ui.Component<UiLabel>("text_carType");
     panel.text_earnings = ui.Component<UiLabel>("text_earnings");
     panel.image_carType = ui.Component<UiImage>("image_carType");
+    panel.content = ui.Component<UiRect>("content");
 }
 
 }  // namespace tw

@@ -11,6 +11,7 @@ namespace tw {
 class DataBase;
 class F_Booth;
 class F_Office;
+class SystemAchivements;
 
 struct BoothPanelKind {
     F_Booth* (*booth)(const DataBase& db, int idx);  // null past the list
@@ -21,6 +22,7 @@ struct BoothPanelKind {
     int tutorialStep;                     // the start tutorial's step that counts upgrades
     const char* key;                      // per-key save of the booths bought
     int Dt::*recordBoothsBuyed;
+    void (SystemAchivements::*allBoothsAchievement)(int value);  // checked at five booths
 };
 
 }  // namespace tw

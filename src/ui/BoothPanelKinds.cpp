@@ -2,6 +2,7 @@
 #include "factory/F_Departure.h"
 #include "factory/F_Entrance.h"
 #include "factory/F_Office.h"
+#include "services/SystemAchivements.h"
 #include "state/DataBase.h"
 #include "ui/UI_Panel_Departure.h"
 #include "ui/UI_Panel_Entrance.h"
@@ -27,6 +28,7 @@ const BoothPanelKind UI_Panel_Entrance::kKind{
     9,
     "UIPe0",
     &Dt::e_boothsBuyed,
+    &SystemAchivements::CheckEntryAchievement,
 };
 
 const BoothPanelKind UI_Panel_Departure::kKind{
@@ -38,6 +40,7 @@ const BoothPanelKind UI_Panel_Departure::kKind{
     12,
     "UIPd0",
     &Dt::d_boothsBuyed,
+    &SystemAchivements::CheckExitsAchievement,
 };
 
 }  // namespace tw

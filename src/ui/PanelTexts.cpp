@@ -46,4 +46,13 @@ void SetSliderValue(const Ref<UiSlider>& slider, float value) {
     if (UiSlider* s = slider.Get()) s->SetValueWithoutNotify(value);
 }
 
+void FollowLanguage(const void* owner, std::function<void()> refill) {
+    if (Localization* localization = Services::Get().localization)
+        localization->Subscribe(owner, std::move(refill));
+}
+
+void StopFollowingLanguage(const void* owner) {
+    if (Localization* localization = Services::Get().localization) localization->Unsubscribe(owner);
+}
+
 }  // namespace tw

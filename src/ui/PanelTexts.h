@@ -1,7 +1,9 @@
 #pragma once
 // Texts the panels build and show: a key's translation (the key itself while
 // no table is loaded), "<Level> n", rates, prices, and writing them into
-// labels and sliders that may be missing.
+// labels and sliders that may be missing; panels that fill their texts in
+// code refill them when the language changes.
+#include <functional>
 #include <string>
 
 #include "platform/scene/Ref.h"
@@ -24,5 +26,9 @@ std::string MoneyText(double price);
 
 void SetText(const Ref<UiLabel>& label, const std::string& text);
 void SetSliderValue(const Ref<UiSlider>& slider, float value);
+
+// `refill` runs at every language change until StopFollowingLanguage(owner).
+void FollowLanguage(const void* owner, std::function<void()> refill);
+void StopFollowingLanguage(const void* owner);
 
 }  // namespace tw

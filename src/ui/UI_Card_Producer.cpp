@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
+#include "services/SystemAchivements.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 #include "state/Save_Load.h"
@@ -123,6 +124,8 @@ void UI_Card_Producer::Build() {
     if (MapController* map = mapController.Get()) map->OnProducerBuilt(idx);
     SetCard();
     if (UI_Panel_Office* panel = panel_Office.Get()) panel->producerBuyed = true;
+    if (SystemAchivements* achievements = SystemAchivements::Instance())
+        achievements->CheckMachineAchievement(idx);
     if (Analytics* analytics = Services::Get().analytics) {
         const Save_Load* save = Save_Load::Instance();
         analytics->DesignEvent(BuildEventName(PrestigeLvl(), idx),

@@ -5,7 +5,9 @@
 
 #include "factory/FloorBoosts.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
@@ -81,13 +83,29 @@ void UI_Card_Quest::ClaimReward() {
     }
     if (UI_Hud* hud = ui_hud.Get()) {
         hud->UpdateGemsText();
-        const UiRect* at =
-            button_claim ? button_claim->gameObject().GetComponent<UiRect>() : nullptr;
-        hud->CoinPopupsEffect(reward, at != nullptr ? at->Position() : Vec2(0.0f));
+        hud->CoinPopupsEffect(reward, ClaimPointOnHud(*hud));
     }
-    if (UI_Panel_Quests* panel = ui_panel_quests.Get()) panel->RaiseQuestLevel(quest_idx);
+    if (UI_Panel_Quests* panel = ui_panel_quests.Get()) {
+        panel->RaiseQuestLevel(quest_idx);
+        // Claimed: no longer a reason for the exclamation mark, also if the
+        // panel closes before the next quest is drawn.
+        if (card_idx >= 0 && card_idx < UI_Panel_Quests::kCards)
+            panel->cardBadgePending[static_cast<std::size_t>(card_idx)] = 0;
+    }
     SlideTo(contentTargetOut, false);
     Invoke(kNextQuestDelay, [this] { IncrementQuest(); });
+}
+
+// The claim button's centre in the HUD's layer units: the panel's layer has
+// a reference size of its own, so its units differ from the HUD's.
+Vec2 UI_Card_Quest::ClaimPointOnHud(const UI_Hud& hud) const {
+    const UiRect* from = button_claim ? button_claim->gameObject().GetComponent<UiRect>() : nullptr;
+    const UiRect* to = hud.gameObject().GetComponent<UiRect>();
+    if (from == nullptr || to == nullptr) return Vec2(0.0f);
+    UiCanvas& canvas = scene().ui();
+    const float hudScale = canvas.ScaleFactorOf(*to);
+    const float scale = hudScale > 0.0f ? canvas.ScaleFactorOf(*from) / hudScale : 1.0f;
+    return from->CanvasBox().Center() * scale;
 }
 
 void UI_Card_Quest::IncrementQuest() {

@@ -4,6 +4,7 @@
 // pays once: the card ignores presses until its next quest slides in.
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -51,6 +52,7 @@ public:
 
 private:
     void FetchReferences();
+    Vec2 ClaimPointOnHud(const UI_Hud& hud) const;
     void SlideTo(float x, bool fromStart);
 };
 

@@ -5,6 +5,7 @@
 
 #include "factory/F_Booth.h"
 #include "factory/F_Office.h"
+#include "services/SystemAchivements.h"
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
@@ -137,6 +138,9 @@ void UI_Panel_Booths<T>::ButtonBuyBooth() {
     boothsBuyed += 1;
     SetPanel();
     PlayPurchase(audioSource_button);
+    SystemAchivements* achievements = SystemAchivements::Instance();
+    if (boothsBuyed >= kMaxBooths && achievements != nullptr)
+        (achievements->*kind_.allBoothsAchievement)(0);
 }
 
 template <class T>

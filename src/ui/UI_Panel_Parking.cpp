@@ -5,6 +5,7 @@
 #include "factory/F_Office.h"
 #include "factory/FloorBoosts.h"
 #include "parking/Parking_Controller.h"
+#include "services/SystemAchivements.h"
 #include "state/DataBase.h"
 #include "ui/PanelEffects.h"
 #include "ui/PanelTexts.h"
@@ -101,6 +102,9 @@ void UI_Panel_Parking::UpgradeParking() {
     } else if (UI_Panel_Message* message = UI_Panel_Message::Instance()) {
         message->ShowMessage(Translated("message_warning"), Translated("message_parking"), true);
     }
+    SystemAchivements* achievements = SystemAchivements::Instance();
+    if (lot->lvl >= kAchievementLvl && achievements != nullptr)
+        achievements->CheckParkingAchievement(0);
 }
 
 void UI_Panel_Parking::UpgradeBooth() {

@@ -23,6 +23,7 @@ public:
     static constexpr int kMaxLvl = 20;
     static constexpr int kMaxBoothLvl = 50;
     static constexpr int kLvlWithOneProducer = 5;  // no further level before producer 1
+    static constexpr int kAchievementLvl = 20;     // upgrades tried from here report one
     static constexpr float kRefresh = 0.5f;
 
     Ref<DataBase> dataBase;

@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/ui/UiViewGroup.h"
 #include "state/DataBase.h"
 #include "ui/UI_Panel_Prestige.h"
@@ -32,11 +34,13 @@ void UI_Panel_Prestige_Reset::Fill(int level) {
 void UI_Panel_Prestige_Reset::ShowPanel(int _idx) {
     Fill(_idx);
     anim = "prestigePanel_reset";
-    if (UiViewGroup* group = cg.Get()) {
-        group->interactable = true;
-        group->blocksRaycasts = true;
+    scene().tweens().Kill(fade_);
+    if (UiViewGroup* group = cg.Get()) group->SetShown(true);
+    if (UiRect* card = content.Get()) {
+        const Vec2 place = card->anchoredPosition();
+        card->SetAnchoredPosition(place + Vec2(0.0f, kRiseFrom));
+        TweenAnchoredPosition(*card, place, kRise, Ease::OutBack);
     }
-    Fade(0.0f, 1.0f, kFadeIn, 0.0f);
 }
 
 void UI_Panel_Prestige_Reset::HidePanel(int _idx) {
@@ -46,7 +50,7 @@ void UI_Panel_Prestige_Reset::HidePanel(int _idx) {
         group->interactable = false;
         group->blocksRaycasts = false;
     }
-    Fade(1.0f, 0.0f, kFadeOut, kHoldBeforeHide);
+    Fade(kHeldAlpha, 0.0f, kFadeOut, kHoldBeforeHide);
 }
 
 void UI_Panel_Prestige_Reset::Fade(float from, float to, float duration, float delay) {

@@ -154,20 +154,21 @@ UiCommandResult UiCommands::Tap(const std::string& name) {
 
 // ---- buttons ----
 
-UiButton* UiCommands::FindButton(const std::string& name, std::string& why) {
+UiSelectable* UiCommands::FindButton(const std::string& name, std::string& why) {
     UiCanvas& canvas = scene_->ui();
-    UiButton* front = nullptr;
+    UiSelectable* front = nullptr;
     int frontNode = -1;
     bool exists = false;
     scene_->ForEachObject([&](GameObject& o) {
-        UiButton* button = o.GetComponent<UiButton>();
-        if (button == nullptr || (o.name != name && FullName(o) != name)) return;
+        UiSelectable* control = o.GetComponent<UiButton>();
+        if (control == nullptr) control = o.GetComponent<UiSwitch>();
+        if (control == nullptr || (o.name != name && FullName(o) != name)) return;
         exists = true;
         const UiRect* rect = o.GetComponent<UiRect>();
         if (rect == nullptr || !Shown(canvas, *rect)) return;
         const int node = canvas.NodeIndexOf(*rect);
         if (node > frontNode) {
-            front = button;
+            front = control;
             frontNode = node;
         }
     });
@@ -175,7 +176,7 @@ UiButton* UiCommands::FindButton(const std::string& name, std::string& why) {
     return front;
 }
 
-bool UiCommands::PressPoint(UiButton& button, Vec2& point, std::string& why) {
+bool UiCommands::PressPoint(UiSelectable& button, Vec2& point, std::string& why) {
     UiCanvas& canvas = scene_->ui();
     int node = NodeOf(canvas, button);
     const UiNode& shown = canvas.Nodes()[static_cast<std::size_t>(node)];
@@ -197,8 +198,8 @@ bool UiCommands::PressPoint(UiButton& button, Vec2& point, std::string& why) {
     return false;
 }
 
-UiButton* UiCommands::Reach(const std::string& name, Vec2& point, std::string& why) {
-    UiButton* button = FindButton(name, why);
+UiSelectable* UiCommands::Reach(const std::string& name, Vec2& point, std::string& why) {
+    UiSelectable* button = FindButton(name, why);
     if (button == nullptr) return nullptr;
     if (!button->IsInteractable()) {
         why = "not interactable";
@@ -217,24 +218,29 @@ void UiCommands::PressAndRelease(Vec2 point, double seconds) {
     Frame();
 }
 
+// A switch counts as pressed when it flips.
 UiCommandResult UiCommands::Press(const std::string& name) {
     std::string why;
     Vec2 point;
-    const Ref<UiButton> button(Reach(name, point, why));
-    if (!button) return Fail("press " + name + ": " + why);
+    const Ref<UiSelectable> control(Reach(name, point, why));
+    if (!control) return Fail("press " + name + ": " + why);
     bool pressed = false;
-    button->onPress.Subscribe(this, [&pressed] { pressed = true; });
+    const Ref<UiButton> button(dynamic_cast<UiButton*>(control.Get()));
+    const Ref<UiSwitch> toggle(dynamic_cast<UiSwitch*>(control.Get()));
+    (button ? button->onPress : toggle->onChange).Subscribe(this, [&pressed] { pressed = true; });
     PressAndRelease(point, 0.0);
     if (button) button->onPress.Unsubscribe(this);
+    if (toggle) toggle->onChange.Unsubscribe(this);
     if (!pressed) return Fail("press " + name + ": the press did not reach it");
+    if (toggle) return {true, "press " + name + ": switched " + (toggle->isOn() ? "on" : "off")};
     return {true, "press " + name + ": pressed"};
 }
 
 UiCommandResult UiCommands::Hold(const std::string& name, double seconds) {
     std::string why;
     Vec2 point;
-    const Ref<UiButton> button(Reach(name, point, why));
-    if (!button) return Fail("hold " + name + ": " + why);
+    const Ref<UiButton> button(dynamic_cast<UiButton*>(Reach(name, point, why)));
+    if (!button) return Fail("hold " + name + ": " + (why.empty() ? "a switch is not held" : why));
     const Ref<ButtonHoldController> hold(button->gameObject().GetComponent<ButtonHoldController>());
     int repeats = 0;
     if (hold) hold->onLongClick.Subscribe(this, [&repeats] { ++repeats; });

@@ -3,7 +3,7 @@
 // simulator's scripts and automatic players. Every command goes through the
 // scene's input: a tap presses and releases the pointer over the building
 // (the interface's hit test and the tap rule decide, as for a real tap), a
-// press does the same over the button's centre, a hold keeps the pointer down
+// press does the same over the button's (or switch's) centre, a hold keeps the pointer down
 // while the game runs. Each frame is one fixed step; a tap or a press takes
 // two frames. A building off the screen or under the interface (a HUD button
 // over it) is first brought into the middle of the view as a player pans to
@@ -22,6 +22,7 @@ namespace tw {
 class GameObject;
 class Scene;
 class UiButton;
+class UiSelectable;
 
 struct UiCommandResult {
     bool ok = true;
@@ -66,12 +67,12 @@ private:
     void Frame();
     void Frames(double seconds);
     GameObject* FindBuilding(const std::string& name) const;
-    // The shown button of that name in front, or nullptr with `why` set.
-    UiButton* FindButton(const std::string& name, std::string& why);
+    // The shown button or switch of that name in front, or nullptr with `why` set.
+    UiSelectable* FindButton(const std::string& name, std::string& why);
     // Where to press it, after scrolling it into view; false with `why` when covered.
-    bool PressPoint(UiButton& button, Vec2& point, std::string& why);
-    // The shown, interactable, uncovered button of that name and where to press it.
-    UiButton* Reach(const std::string& name, Vec2& point, std::string& why);
+    bool PressPoint(UiSelectable& button, Vec2& point, std::string& why);
+    // The shown, interactable, uncovered button or switch of that name and where to press it.
+    UiSelectable* Reach(const std::string& name, Vec2& point, std::string& why);
     void PressAndRelease(Vec2 point, double seconds);
 
     Scene* scene_;

@@ -181,6 +181,42 @@ TEST_F(ClientSmokeTest, SameSeedSameFramesAndTheShadowProfileShows) {
     EXPECT_GT(changed, first.rgb.size() / 3 / 50) << "switching shadows off changed almost nothing";
 }
 
+// The settings' switch selects the profile at once: switched off there, the
+// frame is the one --no-shadows draws, and not the one with shadows (the runs
+// press as often, so the game moves alike).
+TEST_F(ClientSmokeTest, TheShadowsSwitchDrivesTheProfileLive) {
+    auto run = [&](const std::string& name, const std::string& first, bool noShadows) {
+        const std::string shot = sandbox / name;
+        std::vector<std::string> args{"--width",
+                                      "270",
+                                      "--height",
+                                      "480",
+                                      "--frames",
+                                      "12",
+                                      "--no-sound",
+                                      "--screenshot",
+                                      shot,
+                                      "--do",
+                                      "open Settings",
+                                      "--do",
+                                      "press " + first,
+                                      "--do",
+                                      "press toggle_music",
+                                      "--do",
+                                      "back",
+                                      "--do",
+                                      "wait 1"};
+        if (noShadows) args.push_back("--no-shadows");
+        EXPECT_EQ(sandbox.Run(args), 0) << name;
+        return Load(shot);
+    };
+    const Image switched = run("switched.png", "toggle_shadows", false);
+    const Image flat = run("flat.png", "toggle_shadows", true);
+    const Image shadowed = run("shadowed.png", "toggle_music", false);
+    EXPECT_TRUE(switched.rgb == flat.rgb) << "the switch left the shadows on";
+    EXPECT_FALSE(switched.rgb == shadowed.rgb);
+}
+
 TEST_F(ClientSmokeTest, AGameInASaveFolderIsSavedOnQuitAndLoadsAgain) {
     const std::string dir = sandbox / "save_folder";
     const std::vector<std::string> args{"--save-dir", dir,   "--frames", "90", "--no-sound",
@@ -324,6 +360,7 @@ TEST_F(ClientSmokeTest, MistakesGiveClearExitCodes) {
         {{"--preset", "half"}, 2},
         {{"--screenshot", unwritable, "--frames", "1", "--no-sound"}, 1},
         {{"--do", "tapp F_Office"}, 2},
+        {{"--language", "xx"}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(sandbox.Run(c.args), c.exitCode) << c.args.front();
 }

@@ -80,6 +80,34 @@ TEST_F(UiDrawPlanTest, OpacityMultipliesDownTheGroupsAndHiddenGroupsDrawNothing)
     EXPECT_TRUE(Plan().empty());
 }
 
+// An opaque plain rectangle over the whole window hides what is under it.
+TEST_F(UiDrawPlanTest, AnOpaqueFullWindowRectangleHidesWhatIsUnderIt) {
+    Image(nullptr, Vec2(0.5f), Vec2(300));
+    GameObject& top = scene.ui().CreateLayer("top", 5);
+    GameObject& cover = Element(&top, Vec2(0.5f), Vec2(0));
+    cover.GetComponent<UiRect>()->SetAnchors(Vec2(0), Vec2(1));
+    UiImage& shade = cover.AddComponent<UiImage>();
+    Image(&top, Vec2(0.5f), Vec2(100));
+    ASSERT_EQ(Plan().size(), 2u);
+    EXPECT_TRUE(plan.CoversScene());
+    EXPECT_EQ(plan.items()[0].graphic, &shade);
+    struct Case {
+        const char* what;
+        float alpha;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"see-through", 0.96f, ""}, Case{"a picture", 1.0f, "panel"}}) {
+        shade.color.w = c.alpha;
+        shade.picture = c.picture;
+        EXPECT_EQ(Plan().size(), 3u) << c.what;
+        EXPECT_FALSE(plan.CoversScene()) << c.what;
+    }
+    shade.color.w = 1.0f;
+    shade.picture = "";
+    cover.GetComponent<UiRect>()->SetSizeDelta(Vec2(-2, 0));  // a pixel short of each edge
+    EXPECT_FALSE((Plan(), plan.CoversScene()));
+}
+
 TEST_F(UiDrawPlanTest, DrawsParentsFirstAndLaterSiblingsOver) {
     UiImage& back = Image(nullptr, Vec2(0.5f), Vec2(500));
     UiImage& child = Image(&back.gameObject(), Vec2(0.5f), Vec2(100));

@@ -34,10 +34,13 @@ protected:
         r.goldWorkers_lvl = std::vector<int>{4, 0, 10, 0, 0, 0, 0, 0, 0};
         return r;
     }
+    // Until the worker works at a stand of the producer.
     bool RunUntilWorkerAt(const F_Worker& worker, int producer) {
         for (int i = 0; i < 240; ++i) {
             const F_Producer* at = worker.actualProducer.Get();
-            if (at != nullptr && at->idx == producer) return true;
+            if (at != nullptr && at->idx == producer &&
+                worker.currentState == CurrentState::production)
+                return true;
             ui().Wait(0.5);
         }
         return false;

@@ -135,6 +135,8 @@ TEST_F(MainScenePrestigeTest, RecordPathKeepsAndResetsFieldByField) {
     FullFactoryPreset::Apply();
     ui().Wait(2.0);
     AffordNextLevel();
+    Save_Load::Instance()->SaveAllData_New();  // a save just before: the 2 s block is on
+    ASSERT_TRUE(Save_Load::Instance()->isSaving);
     PrestigeThroughPanel();
     EXPECT_TRUE(prestige().reseting);
     EXPECT_EQ(db().money, 0.0);
@@ -154,6 +156,10 @@ TEST_F(MainScenePrestigeTest, RecordPathKeepsAndResetsFieldByField) {
     EXPECT_DOUBLE_EQ(prestige().prestigeMultiplier, 3.0);
     EXPECT_FALSE(Save_Load::Instance()->startAfterPrestige);
     EXPECT_FALSE(D_Con::Instance()->data.startAfterPrestige);
+    // The golden workers come back with their levels, all at producer 0.
+    ASSERT_EQ(db().workers_golden.size(), 2u);
+    for (const Ref<F_Worker>& worker : db().workers_golden) EXPECT_EQ(worker->specializationIDX, 0);
+    EXPECT_EQ(db().goldWorkers_lvl[1], 10);
 }
 
 TEST_F(MainScenePrestigeTest, PerKeyPathStoresTheLevelEvenRightAfterASave) {

@@ -14,8 +14,10 @@
 #include "state/D_Con.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
+#include "ui/CoinPopupController.h"
 #include "ui/QuestRules.h"
 #include "ui/UI_Card_Quest.h"
+#include "ui/UI_Hud.h"
 #include "ui/UI_Panel_Departure.h"
 #include "ui/UI_Panel_Entrance.h"
 #include "ui/UI_Panel_Quests.h"
@@ -42,6 +44,13 @@ protected:
         Parking_Controller::Instance()->boothLvl = 2;
         UI_Panel_Entrance::Instance()->boothsBuyed = 2;
         UI_Panel_Departure::Instance()->boothsBuyed = 2;
+    }
+    // Where the first gem pop-up on its way is, in pixels.
+    Vec2 FirstPopup() {
+        for (const Ref<CoinPopupController>& popup : UI_Hud::Instance()->coinPopups) {
+            if (popup->gameObject().activeSelf()) return popup->rectTransform->ScreenBox().Center();
+        }
+        return Vec2(-1.0f);
     }
     UI_Panel_Tutorial& Tutorial() {
         if (UI_Panel_Tutorial::Instance() == nullptr)
@@ -124,7 +133,12 @@ TEST_F(QuestsPanelSceneTest, ProgressShowsWithinFiveSecondsAndAClaimPaysOnceAndR
     EXPECT_EQ(panel["texts"][Card(0) + "/text_claim"], "Claim");
     const double gems = Db().gems;
 
+    const Vec2 button = Element("panel_Quests", Card(0) + "/button_claim")
+                            ->GetComponent<UiRect>()
+                            ->ScreenBox()
+                            .Center();
     ASSERT_TRUE(ui.Press(Card(0) + "/button_claim").ok);
+    EXPECT_LT(glm::distance(FirstPopup(), button), 40.0f) << "the gems fly from the button";
     Quests().cards[0]->ClaimReward();  // a second press while the card slides out
     EXPECT_EQ(Db().gems, gems + reward);
     EXPECT_EQ(Quests().QuestLevel(quest), level + 1);
@@ -259,6 +273,13 @@ TEST_F(QuestsPanelSceneTest, OneBannerAnnouncesABatchOfCompletionsAndTheMarkStay
     ui.Wait(1.0);
     EXPECT_FALSE(badge->activeSelf()) << "the same completions play it once";
     EXPECT_TRUE(mark->activeSelf());
+
+    // Everything claimed, the panel closed before the next quests come.
+    ASSERT_TRUE(ui.Press("button_quests").ok);
+    ui.Wait(1.0);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Press(Card(i) + "/button_claim").ok) << i;
+    ASSERT_TRUE(ui.Press("button_close").ok);
+    EXPECT_FALSE(mark->activeSelf());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
     virtual bool ReportProgress(const std::string& achievementId, double progress) = 0;
     virtual std::vector<AchievementState> Achievements() const = 0;
     virtual void ShowAchievements() = 0;
+    // True once after ShowAchievements: whoever draws the service's screen shows it then.
+    virtual bool TakeShowRequest() = 0;
 };
 
 }  // namespace tw

@@ -26,8 +26,7 @@ public:
     std::vector<AchievementState> Achievements() const override;
     void ShowAchievements() override;
 
-    // True once after ShowAchievements; the client then shows the list.
-    bool TakeShowRequest();
+    bool TakeShowRequest() override;
 
 private:
     void Load();

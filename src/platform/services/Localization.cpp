@@ -5,6 +5,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/services/SaveStore.h"
 
 namespace tw {
 
@@ -42,18 +43,31 @@ Localization::Table Localization::LoadTable(const std::string& path) {
 
 const std::string& Localization::CurrentLanguage() const { return AvailableLanguages()[current_]; }
 
-void Localization::SetLanguage(std::string_view code) {
+int Localization::LanguageIndex(std::string_view code) {
     const auto& codes = AvailableLanguages();
     const auto found = std::find(codes.begin(), codes.end(), code);
-    if (found == codes.end()) {
+    return found == codes.end() ? -1 : static_cast<int>(found - codes.begin());
+}
+
+void Localization::SetLanguage(std::string_view code) {
+    const int found = LanguageIndex(code);
+    if (found < 0) {
         LogWarning("localisation: unknown language '" + std::string(code) + "', using " +
                    std::string(kReferenceLanguage));
     }
-    const std::size_t next =
-        found == codes.end() ? 0 : static_cast<std::size_t>(found - codes.begin());
+    const std::size_t next = found < 0 ? 0 : static_cast<std::size_t>(found);
     if (next == current_) return;
     current_ = next;
+    if (choiceStore_ != nullptr) choiceStore_->SetString(kChoiceKey, CurrentLanguage());
     changed_.Invoke();
+}
+
+void Localization::KeepChoiceIn(SaveStore* store) {
+    choiceStore_ = nullptr;
+    const std::optional<std::string> kept =
+        store != nullptr ? store->GetString(kChoiceKey) : std::nullopt;
+    if (kept && LanguageIndex(*kept) >= 0) SetLanguage(*kept);
+    choiceStore_ = store;
 }
 
 const std::string& Localization::Lookup(const std::string& key) const {
@@ -69,6 +83,15 @@ const std::string& Localization::Lookup(const std::string& key) const {
 }
 
 std::string Localization::Get(const std::string& key) const { return Lookup(key); }
+
+std::string Localization::GetIn(std::string_view code, const std::string& key) const {
+    const int at = LanguageIndex(code);
+    const Table& table = tables_[at < 0 ? 0 : static_cast<std::size_t>(at)];
+    if (const auto it = table.find(key); it != table.end()) return it->second;
+    const Table& reference = tables_[0];
+    const auto it = reference.find(key);
+    return it != reference.end() ? it->second : key;
+}
 
 std::string Localization::Get(const std::string& key, const LocalizationParams& params) const {
     return Fill(Lookup(key), params, key);

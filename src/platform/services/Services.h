@@ -10,6 +10,7 @@ class DeviceClock;
 class GamesService;
 class Localization;
 class PlayerNotices;
+class RenderQuality;
 class RewardedVideo;
 class SaveStore;
 
@@ -22,6 +23,7 @@ struct Services {
     DeviceClock* clock = nullptr;
     Localization* localization = nullptr;
     PlayerNotices* notices = nullptr;
+    RenderQuality* quality = nullptr;
 
     static Services& Get();
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/services/Localization.h"
+#include "platform/services/MemorySaveStore.h"
 #include "platform/services/TempFolder.h"
 
 namespace tw {
@@ -126,6 +127,40 @@ TEST_F(LocalizationTest, UnknownLanguageFallsBackToEnglish) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(log,
               (std::vector<std::string>{"localisation: unknown language 'xx-YY', using en-US"}));
+}
+
+TEST_F(LocalizationTest, AnotherLanguagesTextIsReadWithoutSwitching) {
+    Write("de", R"({"level": "Stufe", "ui_numbers_example": "", "welcome_away": "",
+                    "odd_braces": "", "only_english": ""})");
+    Write("ja", R"({"level": "レベル"})");
+    Localization loc(folder.string());
+    EXPECT_EQ(loc.GetIn("de", "level"), "Stufe");
+    EXPECT_EQ(loc.GetIn("ja", "only_english"), "English only") << "a key the table lacks";
+    EXPECT_EQ(loc.GetIn("xx", "level"), "Level") << "a code outside the list";
+    EXPECT_EQ(loc.GetIn("de", "no_such_key"), "no_such_key");
+    EXPECT_EQ(loc.CurrentLanguage(), "en-US");
+    EXPECT_EQ(Localization::LanguageIndex("ja"), 11);
+    EXPECT_EQ(Localization::LanguageIndex("ja-JP"), -1);
+}
+
+TEST_F(LocalizationTest, TheChoiceIsKeptInTheStoreAndTakenBackAtTheNextStart) {
+    MemorySaveStore store;
+    {
+        Localization loc(folder.string());
+        loc.KeepChoiceIn(&store);
+        EXPECT_EQ(loc.CurrentLanguage(), "en-US") << "nothing kept yet";
+        loc.SetLanguage("ko");
+    }
+    EXPECT_EQ(store.GetString(Localization::kChoiceKey), "ko");
+    Localization again(folder.string());
+    again.KeepChoiceIn(&store);
+    EXPECT_EQ(again.CurrentLanguage(), "ko");
+    // A code no longer offered is left alone, and stays until a choice replaces it.
+    store.SetString(Localization::kChoiceKey, "tlh");
+    Localization third(folder.string());
+    third.KeepChoiceIn(&store);
+    EXPECT_EQ(third.CurrentLanguage(), "en-US");
+    EXPECT_EQ(store.GetString(Localization::kChoiceKey), "tlh");
 }
 
 // The shipped tables: all load, share the reference's keys and name their language.
