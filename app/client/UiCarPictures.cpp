@@ -34,7 +34,7 @@ constexpr std::array<UiCarPictures::Shape, 12> kShapes{{
     {0.86f, 0.13f, 0.22f, 0.66f, 0.13f, 0.090f, Rgb(0xB8C2CC)},  // grand tourer
     {0.86f, 0.22f, 0.04f, 0.72f, 0.20f, 0.125f, Rgb(0x8B1E2D)},  // super SUV
     {0.84f, 0.11f, 0.30f, 0.66f, 0.10f, 0.085f, Rgb(0x9BD13B)},  // supercar
-    {0.88f, 0.10f, 0.34f, 0.66f, 0.09f, 0.085f, Rgb(0xE8E8F0)},  // hypercar
+    {0.88f, 0.10f, 0.34f, 0.66f, 0.09f, 0.085f, Rgb(0xD4AF37)},  // hypercar
 }};
 
 Vec4 Faded(Vec4 c, float alpha) { return Vec4(Vec3(c), c.w * alpha); }

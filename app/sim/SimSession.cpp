@@ -81,6 +81,7 @@ SimSession::~SimSession() {
 }
 
 void SimSession::Start(std::uint64_t seed) {
+    ++builds_;
     scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", seed, options_.headless});
     builder_->Build(*scene_);
     GameObject& driver = scene_->CreateObject("Simulation");
