@@ -1,0 +1,61 @@
+// Frame rate of the browser game (build/web/) in Debian's headless chromium:
+//   node bench/browser-fps.mjs [--query '?preset=full&no-sound'] [--seconds 10]
+//     [--size 540x960] [--gl swiftshader|egl|none] [--chromium-flag F ...]
+// Prints frames a second over the measured time and the game's own cost per
+// frame (its code in WebAssembly; the browser's drawing comes after), sampled
+// once a second. The figures are for notes: nothing here is judged.
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from '../scripts/serve-web.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const options = { query: '', seconds: 10, size: '540x960', gl: 'swiftshader', flags: [] };
+for (let i = 2; i < process.argv.length; i += 2) {
+  const [name, value] = [process.argv[i].replace(/^--/, ''), process.argv[i + 1]];
+  if (name === 'chromium-flag') options.flags.push(value);
+  else if (name in options) options[name] = name === 'seconds' ? Number(value) : value;
+  else throw new Error(`unknown option --${name}`);
+}
+// How chromium draws WebGL: its software rasteriser, or ANGLE over the system's
+// EGL driver (Mesa's llvmpipe here).
+const gl = {
+  swiftshader: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  egl: ['--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist'],
+  none: [],
+}[options.gl];
+
+const playwright = createRequire(path.join(root, 'build/browser-tools/node_modules') + '/')('playwright-core');
+const server = await serve(path.join(root, 'build/web'), 0);
+const browser = await playwright.chromium.launch({
+  executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', ...gl, ...options.flags] });
+try {
+  const [width, height] = options.size.split('x').map(Number);
+  const page = await (await browser.newContext({ viewport: { width, height } })).newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  await page.goto(`http://127.0.0.1:${server.address().port}/${options.query}`);
+  await page.waitForFunction(() => window.twPage && twPage.frames() > 0 &&
+    JSON.parse(Module.ccall('tw_state', 'string', [], [])).scene === 'MainScene', null, { timeout: 120000 });
+  console.log(`renderer: ${await page.evaluate(() => {
+    const context = document.createElement('canvas').getContext('webgl2');
+    const info = context.getExtension('WEBGL_debug_renderer_info');
+    return info ? context.getParameter(info.UNMASKED_RENDERER_WEBGL) : context.getParameter(context.RENDERER);
+  })}`);
+  await page.waitForTimeout(3000);  // shaders compiled, the pixel budget settled
+  const samples = [];
+  const start = await page.evaluate(() => [twPage.frames(), performance.now()]);
+  for (let s = 0; s < options.seconds; s++) {
+    await page.waitForTimeout(1000);
+    samples.push(await page.evaluate(() => JSON.parse(Module.ccall('tw_state', 'string', [], [])).frame));
+  }
+  const end = await page.evaluate(() => [twPage.frames(), performance.now()]);
+  const mean = (key) => samples.reduce((sum, f) => sum + f[key], 0) / samples.length;
+  const fps = (1000 * (end[0] - start[0])) / (end[1] - start[1]);
+  console.log(`${options.size} ${options.query || '(new game)'} gl=${options.gl}: ${fps.toFixed(1)} fps; ` +
+    `game code ${mean('ms').toFixed(1)} ms a frame (logic ${mean('logicMs').toFixed(1)} ms), ` +
+    `${mean('drawCalls').toFixed(0)} draw calls, scene at ${(100 * mean('renderScale')).toFixed(0)} %`);
+} finally {
+  await browser.close();
+  server.close();
+}
