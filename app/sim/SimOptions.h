@@ -1,9 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "ui/UiCommand.h"
 
 namespace tw {
 
@@ -12,11 +9,8 @@ struct SimOptions {
     std::string saveDir;  // empty: a new game kept in memory only
     int workers = 0;      // bonus workers kept in the factory
     bool fullPreset = false;
-    bool soak = false;   // check the invariants of SimSoak every game minute
-    double hours = 1.0;  // of game time
-    bool hoursGiven = false;
-    // Played first, one after another; then the run goes on to `hours` if they were given.
-    std::vector<UiCommand> commands;
+    bool soak = false;    // check the invariants of SimSoak every game minute
+    double hours = 1.0;   // of game time
     std::string player;   // greedy, cheapest or idle; empty: nobody plays
     bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;
