@@ -14,7 +14,11 @@
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/StandInRewardedVideo.h"
+#ifdef __EMSCRIPTEN__
+#include "BrowserApplication.h"
+#else
 #include "platform/services/SystemApplication.h"
+#endif
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -31,6 +35,15 @@ namespace {
 
 // 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
 constexpr std::int64_t kFixedNow = 1767225600;
+
+// Where outside addresses open: the system's opener, or a tab of the page's browser.
+std::unique_ptr<Application> HostApplication() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserApplication>();
+#else
+    return std::make_unique<SystemApplication>();
+#endif
+}
 constexpr float kFirstStep = 1.0f / 60.0f;
 
 }  // namespace
@@ -62,7 +75,7 @@ void ClientGame::InstallServices(const ClientOptions& options) {
         clock_ = std::make_unique<ManualClock>(kFixedNow);
         application_ = std::make_unique<RecordingApplication>();
     } else {
-        application_ = std::make_unique<SystemApplication>();
+        application_ = HostApplication();
         const std::string folder = SaveLocation::Folder(options.saveDir);
         SaveLocation::EnsureFolder(folder);
         clock_ = std::make_unique<SystemClock>();

@@ -161,8 +161,8 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
     out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
     PrintPrestige(out);
-    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
-        out << "quests claimed       " << quests->questsClaimed << "\n";
+    if (UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->ClaimedQuests() << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";

@@ -75,7 +75,7 @@ TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
     greedy.Run();
     const double greedyMoney = DataBase::Instance()->money;
     EXPECT_GE(F_Office::Instance()->buildedProducersInt, 2);
-    EXPECT_GT(UI_Panel_Quests::Instance()->questsClaimed, 0);
+    EXPECT_GT(UI_Panel_Quests::Instance()->ClaimedQuests(), 0);
     Played cheapest(Rule::Cheapest, false, 30.0);
     cheapest.Run();
     EXPECT_GT(greedyMoney, DataBase::Instance()->money);
