@@ -27,6 +27,7 @@
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Tutorial.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -51,9 +52,10 @@ constexpr float kFirstStep = 1.0f / 60.0f;
 ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
     : previous_(Services::Get()),
       seed_(options.seed),
-      presetPending_(options.fullPreset || options.workers > 0 || options.overview ||
-                     !options.commands.empty()),
+      presetPending_(options.fullPreset || options.skipTutorial || options.workers > 0 ||
+                     options.overview || !options.commands.empty()),
       fullPreset_(options.fullPreset),
+      skipTutorial_(options.skipTutorial),
       workers_(options.workers),
       overview_(options.overview),
       commands_(options.commands) {
@@ -135,6 +137,7 @@ void ClientGame::Step(float deltaTime) {
     if (presetPending_ && scene_->name() == PrealoadScreen::kSceneName) {
         presetPending_ = false;
         if (fullPreset_) FullFactoryPreset::Apply();
+        if (skipTutorial_) UI_Panel_Tutorial::Instance()->SkipTutorials();
         if (workers_ > 0)
             scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
         if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();

@@ -9,8 +9,9 @@ struct SimOptions {
     std::string saveDir;  // empty: a new game kept in memory only
     int workers = 0;      // bonus workers kept in the factory
     bool fullPreset = false;
-    bool soak = false;    // check the invariants of SimSoak every game minute
-    double hours = 1.0;   // of game time
+    bool skipTutorial = false;  // start past the three tutorials
+    bool soak = false;          // check the invariants of SimSoak every game minute
+    double hours = 1.0;         // of game time
     std::string player;   // greedy, cheapest or idle; empty: nobody plays
     bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;

@@ -107,6 +107,14 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
            "parking lot at level 20 (120 places) with its booth at level 50, e.g. --preset full")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_option_function<std::string>(
+           "--tutorial",
+           [&options](const std::string& how) { options.skipTutorial = how == "skip"; },
+           "play: a new game starts the start tutorial as a new player's does (default); skip: "
+           "it starts past the start, office and prestige tutorials (a kept game is past them "
+           "anyway; --preset full skips them), e.g. --tutorial skip")
+        ->type_name("HOW")
+        ->check(CLI::IsMember({"play", "skip"}));
     app.add_flag("--soak", options.soak,
                  "Check the game's invariants every game minute (balances, workers moving on, "
                  "queues, bodies, the save reading back equal) and stop at the first broken one "

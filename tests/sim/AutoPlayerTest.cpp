@@ -27,6 +27,7 @@ struct Played {
         SimOptions options;
         options.hours = minutes / 60.0;
         options.seed = 5;
+        options.skipTutorial = true;  // the rules play a game past the tutorials
         return options;
     }
     void Run() {

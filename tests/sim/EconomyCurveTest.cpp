@@ -16,6 +16,7 @@ namespace {
 std::map<std::string, double> GreedyMilestones(double minutes) {
     SimOptions options;
     options.hours = minutes / 60.0;
+    options.skipTutorial = true;  // the player's rule plays a game past the tutorials
     SimSession session(options);
     SimRecorder recorder(session);
     session.SetFrameObserver([&recorder] { recorder.Observe(); });
