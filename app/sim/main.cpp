@@ -26,6 +26,7 @@
 #include "platform/core/Random.h"
 #include "platform/services/Localization.h"
 #include "platform/services/QuitSignals.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -212,8 +213,8 @@ int TellAndExit(tw::SimSession& session) {
         std::cerr << "torqueworks-sim: soak: " << *failure << "\n";
         return kFailed;
     }
-    while (std::optional<std::string> notice = session.notices().Take())
-        std::cerr << "torqueworks-sim: " << *notice << "\n";
+    while (std::optional<tw::PlayerNotice> notice = session.notices().Take())
+        std::cerr << "torqueworks-sim: " << notice->Text(tw::Services::Get().localization) << "\n";
     if (session.LastSaveFailed()) {
         std::cerr << "torqueworks-sim: the last save failed: the game since the last stored save "
                      "is lost\n";

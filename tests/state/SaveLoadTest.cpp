@@ -416,8 +416,7 @@ TEST_F(SaveCycleTest, EveryDamagedRecordIsKeptUnderANameOfItsOwnAndThePlayerIsTo
     EXPECT_EQ(store.GetRecord("Dt_damaged_2"), damaged[1]);
     EXPECT_EQ(store.GetRecord("Dt_damaged_3"), damaged[2]);
     ASSERT_EQ(notices.Pending(), 3u);
-    EXPECT_NE(notices.Front()->find("kept as \"Dt_damaged\""), std::string::npos)
-        << *notices.Front();
+    EXPECT_EQ(*notices.Front(), (PlayerNotice{"notice_record_kept", {{"kept", "Dt_damaged"}}}));
 }
 
 TEST_F(SaveCycleTest, MoneyAndGemsBeyondEveryNumberLoadBackAsTheyWere) {
@@ -450,7 +449,8 @@ TEST_F(SaveCycleTest, ARecordWithAnUnreadableValueLoadsTheRestAndIsKeptAside) {
     EXPECT_DOUBLE_EQ(game->db->gems, 30);
     EXPECT_EQ(store.GetRecord("Dt_damaged"), old);
     ASSERT_EQ(notices.Pending(), 1u);
-    EXPECT_NE(notices.Front()->find("(money)"), std::string::npos) << *notices.Front();
+    EXPECT_EQ(*notices.Front(),
+              (PlayerNotice{"notice_values_kept", {{"fields", "money"}, {"kept", "Dt_damaged"}}}));
 }
 
 TEST_F(SaveCycleTest, PlayTimeAndSessionsStopAtTheirLimitInsteadOfTurningNegative) {
