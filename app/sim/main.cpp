@@ -124,7 +124,8 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                    "Let an automatic player play through the interface, as a player taps and "
                    "presses: greedy buys what adds the most income per money spent, cheapest the "
                    "cheapest offer, idle nothing; each answers the welcome and reward panels, "
-                   "e.g. --player greedy")
+                   "claims quests and prestiges by its rule; a new game starts past the tutorials "
+                   "(--tutorial skip), e.g. --player greedy")
         ->type_name("NAME")
         ->check(CLI::IsMember({"greedy", "cheapest", "idle"}));
     app.add_option_function<std::string>(
@@ -336,6 +337,14 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         commands.hoursGiven = app.count("--hours") > 0;
+        // The players do not follow the start tutorial's hands yet: they play past it.
+        if (!options.player.empty()) {
+            if (app.count("--tutorial") > 0 && !options.skipTutorial)
+                throw CLI::ValidationError(
+                    "--player plays past the tutorials: leave out "
+                    "--tutorial play");
+            options.skipTutorial = true;
+        }
         if (const std::string refused = CheckTogether(outputs, options, commands); !refused.empty())
             throw CLI::ValidationError(refused);
         // Every line is read before the game starts.
