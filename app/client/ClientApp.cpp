@@ -16,6 +16,7 @@
 #include "platform/input/InputState.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/QuitSignals.h"
+#include "platform/services/Services.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 
@@ -142,8 +143,9 @@ bool ClientApp::Stop(int exitCode) {
 // pass on what the player was not shown.
 int ClientApp::Quit() {
     game_.NotifyQuit();
-    while (std::optional<std::string> notice = game_.notices().Take())
-        std::fprintf(stderr, "torqueworks: %s\n", notice->c_str());
+    while (std::optional<PlayerNotice> notice = game_.notices().Take())
+        std::fprintf(stderr, "torqueworks: %s\n",
+                     notice->Text(Services::Get().localization).c_str());
     if (!game_.LastSaveFailed()) return 0;
     std::fprintf(stderr,
                  "torqueworks: the last save failed: the game since the last stored save is "

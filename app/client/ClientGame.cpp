@@ -14,7 +14,11 @@
 #include "platform/services/SaveLocation.h"
 #include "platform/services/SqliteSaveStore.h"
 #include "platform/services/StandInRewardedVideo.h"
+#ifdef __EMSCRIPTEN__
+#include "BrowserApplication.h"
+#else
 #include "platform/services/SystemApplication.h"
+#endif
 #include "platform/services/SystemClock.h"
 #include "scenes/FullFactoryPreset.h"
 #include "scenes/LoadingSceneBuilder.h"
@@ -23,6 +27,7 @@
 #include "scenes/WorkerSupply.h"
 #include "services/PrealoadScreen.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Tutorial.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -31,6 +36,15 @@ namespace {
 
 // 2026-01-01 00:00 UTC: the fixed "now" of runs that keep nothing.
 constexpr std::int64_t kFixedNow = 1767225600;
+
+// Where outside addresses open: the system's opener, or a tab of the page's browser.
+std::unique_ptr<Application> HostApplication() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserApplication>();
+#else
+    return std::make_unique<SystemApplication>();
+#endif
+}
 constexpr float kFirstStep = 1.0f / 60.0f;
 
 }  // namespace
@@ -38,9 +52,10 @@ constexpr float kFirstStep = 1.0f / 60.0f;
 ClientGame::ClientGame(const ClientOptions& options, Vec2 screenSize)
     : previous_(Services::Get()),
       seed_(options.seed),
-      presetPending_(options.fullPreset || options.workers > 0 || options.overview ||
-                     !options.commands.empty()),
+      presetPending_(options.fullPreset || options.skipTutorial || options.workers > 0 ||
+                     options.overview || !options.commands.empty()),
       fullPreset_(options.fullPreset),
+      skipTutorial_(options.skipTutorial),
       workers_(options.workers),
       overview_(options.overview),
       commands_(options.commands) {
@@ -62,7 +77,7 @@ void ClientGame::InstallServices(const ClientOptions& options) {
         clock_ = std::make_unique<ManualClock>(kFixedNow);
         application_ = std::make_unique<RecordingApplication>();
     } else {
-        application_ = std::make_unique<SystemApplication>();
+        application_ = HostApplication();
         const std::string folder = SaveLocation::Folder(options.saveDir);
         SaveLocation::EnsureFolder(folder);
         clock_ = std::make_unique<SystemClock>();
@@ -122,6 +137,7 @@ void ClientGame::Step(float deltaTime) {
     if (presetPending_ && scene_->name() == PrealoadScreen::kSceneName) {
         presetPending_ = false;
         if (fullPreset_) FullFactoryPreset::Apply();
+        if (skipTutorial_) UI_Panel_Tutorial::Instance()->SkipTutorials();
         if (workers_ > 0)
             scene_->CreateObject("WorkerSupply").AddComponent<WorkerSupply>().target = workers_;
         if (overview_) scene_->Find("Main Camera")->GetComponent<TouchCamera>()->ShowAll();

@@ -74,6 +74,7 @@ private:
     std::uint64_t seed_;
     bool presetPending_;
     bool fullPreset_;
+    bool skipTutorial_;
     int workers_;
     bool overview_;
     std::vector<std::string> commands_;

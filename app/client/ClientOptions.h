@@ -16,9 +16,10 @@ struct ClientOptions {
     std::string screenshotPath;
     // Empty: the player's folder, or nothing kept in a --frames or full-preset run.
     std::string saveDir;
-    bool fullPreset = false;  // the full factory of the simulator's preset
-    int workers = 0;          // bonus workers kept in the factory, as the simulator's
-    bool overview = false;    // start zoomed out over the whole factory
+    bool fullPreset = false;    // the full factory of the simulator's preset
+    bool skipTutorial = false;  // a new game starts past the three tutorials
+    int workers = 0;            // bonus workers kept in the factory, as the simulator's
+    bool overview = false;      // start zoomed out over the whole factory
     bool sound = true;
     bool shadows = true;
     bool msaa = false;

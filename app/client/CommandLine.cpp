@@ -39,6 +39,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, ClientOptions& option
            "lines at high levels, every booth open and every rest area with four machines")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_option_function<std::string>(
+           "--tutorial",
+           [&options](const std::string& how) { options.skipTutorial = how == "skip"; },
+           "play: a new game starts with the start tutorial (default); skip: it starts past the "
+           "start, office and prestige tutorials, as --preset full does")
+        ->type_name("HOW")
+        ->check(CLI::IsMember({"play", "skip"}));
     app.add_option("--workers", options.workers,
                    "keep N workers in the factory: whenever fewer are inside, the extra-workers "
                    "reward sends more from the bonus entry")

@@ -17,16 +17,55 @@ bool IsSpace(const PlacedRun& piece) {
     return piece.sprite < 0 && piece.text.find_first_not_of(' ') == std::string::npos;
 }
 
-// Bytes of the UTF-8 character at `i` when it is Chinese, Japanese or Korean
-// script, which may break between any two characters; 0 otherwise.
-std::size_t IdeographAt(const std::string& text, std::size_t i) {
+// The code point of the three-byte UTF-8 character at `i`, 0 when there is none.
+unsigned ThreeByteCodeAt(const std::string& text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     if (i + 2 >= text.size() || (byte(i) & 0xF0) != 0xE0) return 0;
-    const unsigned code =
-        (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+    return (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+}
+
+// Katakana (with the long-vowel mark) spell words, mostly borrowed ones: a
+// label keeps such a word whole rather than breaking inside it.
+bool IsKatakana(unsigned code) {
+    return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC ||
+           (code >= 0xFF66 && code <= 0xFF9F);
+}
+
+// Marks that may not begin a line: they stay with the character before them.
+bool ClosesLine(unsigned code) {
+    switch (code) {
+        case 0x2026:  // …
+        case 0x3001:  // 、
+        case 0x3002:  // 。
+        case 0x300D:  // 」
+        case 0x300F:  // 』
+        case 0xFF01:  // ！
+        case 0xFF09:  // ）
+        case 0xFF0C:  // ，
+        case 0xFF1A:  // ：
+        case 0xFF1B:  // ；
+        case 0xFF1F:  // ？
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Bytes of the closing marks from `i` on.
+std::size_t ClosingMarksAt(const std::string& text, std::size_t i) {
+    std::size_t n = 0;
+    while (ClosesLine(ThreeByteCodeAt(text, i + n))) n += 3;
+    return n;
+}
+
+// Bytes of the UTF-8 character at `i` when it is Chinese, Japanese or Korean
+// script, which may break between any two characters, with the closing marks
+// after it; 0 otherwise.
+std::size_t IdeographAt(const std::string& text, std::size_t i) {
+    const unsigned code = ThreeByteCodeAt(text, i);
     const bool cjk = (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
                      (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
-    return cjk ? 3 : 0;
+    return cjk && !IsKatakana(code) ? 3 + ClosingMarksAt(text, i + 3) : 0;
 }
 
 // The space between two digit groups of an amount ("1 234 567") does not break.
@@ -56,6 +95,7 @@ void SplitWords(const std::string& text, Emit emit) {
         while (j < text.size() && text[j] != '\n' && IdeographAt(text, j) == 0 &&
                ((text[j] == ' ') == space || (!space && IsDigitGroupGap(text, j))))
             ++j;
+        if (!space) j += ClosingMarksAt(text, j);
         emit(std::string_view(text).substr(i, j - i));
         i = j;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Places a label's rich-text runs in its box: words wrap at spaces (and
-// between Chinese, Japanese or Korean characters) to the box's width, '\n' breaks a line, lines
+// between Chinese, Japanese or Korean characters, but not inside a katakana
+// word nor before a closing mark such as 。or ！) to the box's width, '\n' breaks a line, lines
 // stack from the top and the block is aligned in the box as the label says. Icons are squares of
 // their run's size. Within a line, pieces of different sizes share a baseline. Runs of no size (or
 // a size that is not a number) take no room and are not drawn. All in pixels, relative to the box's

@@ -13,9 +13,9 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kArt{"",           "round",   "pill",   "circle",
-                                                "ring",       "panel",   "button", "hud_topbar",
-                                                "icon_money", "icon_gem"};
+constexpr std::array<std::string_view, 12> kArt{"",           "round",    "pill",   "circle",
+                                                "ring",       "panel",    "button", "hud_topbar",
+                                                "icon_money", "icon_gem", "hand",   "hand_up"};
 
 constexpr float kRoundRadius = 24.0f;
 constexpr float kPanelRadius = 40.0f;
@@ -78,6 +78,8 @@ void UiPictures::Whole(const std::string& picture, const UiBox& box, const UiPic
         icons_.Draw(UiIcons::kMoney, box, c.w);
     else if (picture == "icon_gem")
         icons_.Draw(UiIcons::kGems, box, c.w);
+    else if (picture == "hand" || picture == "hand_up")
+        Hand(box, style, picture == "hand_up");
     else if (const int car = UiCarPictures::TypeOf(picture); car >= 0)
         UiCarPictures(painter_).Draw(car, box, c.w);
     else if (!badges_.Draw(picture, box, c.w))
@@ -146,6 +148,33 @@ void UiPictures::TopBar(const UiBox& box, const UiPictureStyle& style) {
     const UiBox rim{Vec2(box.min.x + kPanelRadius * u, box.max.y - 4.0f * u),
                     Vec2(box.max.x - kPanelRadius * u, box.max.y - 1.0f * u)};
     painter_.Box(rim, 2.0f * u, Vec4(1.0f, 1.0f, 1.0f, 0.12f * c.w));
+}
+
+// A pointing hand, its fingertip at the middle of the box's bottom edge (or
+// its top edge, pointing up): a fist with the thumb on its left, the finger
+// stretched out, outlined dark so it reads over light and dark alike.
+void UiPictures::Hand(const UiBox& box, const UiPictureStyle& style, bool up) {
+    const Vec2 size = box.Size();
+    const auto part = [&](float x0, float y0, float x1, float y1) {
+        const float top = up ? 1.0f - y1 : y0;
+        const float bottom = up ? 1.0f - y0 : y1;
+        return UiBox{box.min + Vec2(x0 * size.x, top * size.y),
+                     box.min + Vec2(x1 * size.x, bottom * size.y)};
+    };
+    const UiBox fist = part(0.24f, 0.04f, 0.80f, 0.56f);
+    const UiBox finger = part(0.41f, 0.36f, 0.59f, 1.0f);
+    const UiBox thumb = part(0.12f, 0.26f, 0.38f, 0.46f);
+    const float ink = std::max(1.5f, Smaller(box) * 0.035f);
+    const Vec4 outline(0.16f, 0.11f, 0.07f, style.color.w);
+    const Vec4 skin = style.color;
+    for (const UiBox& piece : {fist, thumb, finger}) {
+        const float radius = Smaller(piece) * 0.45f;
+        painter_.Box({piece.min - Vec2(ink), piece.max + Vec2(ink)}, radius + ink, outline);
+    }
+    for (const UiBox& piece : {fist, thumb, finger}) {
+        painter_.Box(piece, Smaller(piece) * 0.45f, UiPainter::Shade(skin, 0.05f),
+                     UiPainter::Shade(skin, -0.12f));
+    }
 }
 
 void UiPictures::Placeholder(const std::string& picture, const UiBox& box,

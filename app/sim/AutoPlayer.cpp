@@ -6,7 +6,11 @@
 #include "SimSession.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiRect.h"
 #include "state/DataBase.h"
+#include "state/PrestigeController.h"
+#include "ui/UI_Panel_Quests.h"
+#include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -33,11 +37,14 @@ constexpr std::array<const char*, 6> kVideoButtons{
     "HUD/button_hud_expressEntrances",
     "HUD/button_hud_expressDepartures",
 };
-constexpr int kVideoSeconds = 10;   // between looks at the HUD's offers
-constexpr int kLookSeconds = 30;    // after a panel that did not open
-constexpr int kPatienceTurns = 15;  // for a video button to load
-
-std::string LayerOf(const std::string& button) { return button.substr(0, button.find('/')); }
+constexpr int kVideoSeconds = 10;    // between looks at the HUD's offers
+constexpr int kLookSeconds = 30;     // after a panel that did not open
+constexpr int kPatienceTurns = 15;   // for a video button to load
+constexpr int kQuestSeconds = 10;    // between visits to the quests
+constexpr int kRethinkSeconds = 30;  // while saving up for a choice
+constexpr int kPressesPerOpening = 25;
+constexpr double kBetweenPresses = 0.25;  // seconds
+constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
 
 // The last panel of UiCommands::ShownPanels, the one in front.
 std::string FrontPanel(const std::string& shown) {
@@ -69,11 +76,11 @@ const char* AutoPlayer::Name(Rule rule) {
 void AutoPlayer::Turn() {
     if (session_.frames() < nextTurn_) return;
     nextTurn_ = session_.frames() + session_.framesPerSecond();
-    if (&session_.scene() != scene_) {
-        scene_ = &session_.scene();
+    if (session_.builds() != builds_) {
+        builds_ = session_.builds();
         book_.ForgetAll();
     }
-    if (VideoPlaying() || Answer() || Watch() || Look()) return;
+    if (VideoPlaying() || Answer() || Watch() || ClaimQuests() || Look() || Prestige()) return;
     Shop();
 }
 
@@ -83,12 +90,16 @@ bool AutoPlayer::VideoPlaying() {
 }
 
 bool AutoPlayer::Answer() {
+    // The window manager knows whether anything is open; the shown names cost a walk.
+    const UI_Windows* windows = UI_Windows::Instance();
+    if (windows == nullptr || (windows->openedPanelIDX == -1 && windows->openedPanel_2_IDX == -1))
+        return false;
     const std::string shown = session_.commands().ShownPanels();
     const std::string front = FrontPanel(shown);
     if (front.empty()) return false;
     for (const Reply& reply : kReplies)
         if (Lists(shown, reply.layer)) return Give(reply);
-    Close(front);
+    Close();
     return true;
 }
 
@@ -101,7 +112,7 @@ bool AutoPlayer::Give(const Reply& reply) {
     // A video takes a moment to load: its button waits for it a while.
     if (videos_ && ++patience_ <= kPatienceTurns) return true;
     patience_ = 0;
-    if (!Press(layer + "/" + reply.otherwise)) Close(layer);
+    if (!Press(layer + "/" + reply.otherwise)) Close();
     return true;
 }
 
@@ -113,6 +124,41 @@ bool AutoPlayer::Watch() {
     return false;
 }
 
+// The HUD's exclamation mark on the quests button tells of a quest done.
+bool AutoPlayer::ClaimQuests() {
+    const UI_Panel_Quests* quests = UI_Panel_Quests::Instance();
+    const UiRect* mark = quests != nullptr ? quests->exclamationMark_icon.Get() : nullptr;
+    if (mark == nullptr || !mark->gameObject().activeInHierarchy() ||
+        session_.frames() < nextQuests_)
+        return false;
+    nextQuests_ = session_.frames() + kQuestSeconds * session_.framesPerSecond();
+    if (!Press("HUD/button_quests")) return false;
+    for (int card = 0; card < UI_Panel_Quests::kCards; ++card)
+        Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
+    Close();
+    return true;
+}
+
+// Greedy saves up for the next prestige once a quarter hour of income would
+// pay for it; cheapest takes it when it can.
+bool AutoPlayer::Prestige() {
+    const DataBase* db = DataBase::Instance();
+    const PrestigeController* prestige = PrestigeController::Instance();
+    if (rule_ == Rule::Idle || db == nullptr || prestige == nullptr) return false;
+    const int next = prestige->prestigeLvl + 1;
+    if (next >= static_cast<int>(db->prestige_prices.size())) return false;
+    const double price = db->prestige_prices[static_cast<std::size_t>(next)];
+    if (rule_ == Rule::Greedy && IncomeModel::PerMinute(OfferBook::Now()) * kSavingMinutes < price)
+        return false;
+    if (db->money < price) return rule_ == Rule::Greedy;  // saving: nothing else is bought
+    if (!Press("HUD/button_prestige")) return true;
+    if (!Press("panel_Prestige/card_" + std::to_string(next) + "/button_buy")) {
+        ++refused_;
+        Close();
+    }
+    return true;
+}
+
 bool AutoPlayer::Look() {
     const std::string building = book_.Unseen();
     if (building.empty() || session_.frames() < nextLook_) return false;
@@ -121,24 +167,38 @@ bool AutoPlayer::Look() {
         return true;
     }
     book_.Look(building);
-    Close(FrontPanel(session_.commands().ShownPanels()));
+    Close();
     return true;
 }
 
 void AutoPlayer::Shop() {
     if (rule_ == Rule::Idle) return;
-    const std::vector<OfferBook::Offer> offers = book_.Offers();
-    const OfferBook::Offer* choice = Choose(offers);
     const DataBase* db = DataBase::Instance();
-    if (choice == nullptr || db == nullptr || choice->price > db->money) return;
-    if (!Open(choice->building)) return;
-    if (Press(choice->button)) {
+    if (db == nullptr) return;
+    // Saving up for the last choice: nothing to weigh again until it is
+    // affordable or a while has passed (the income moves the weights slowly).
+    if (db->money < savingFor_ && session_.frames() < rethink_) return;
+    std::vector<OfferBook::Offer> offers = book_.Offers();
+    const OfferBook::Offer* choice = Choose(offers);
+    savingFor_ = choice != nullptr ? choice->price : 0.0;
+    rethink_ = session_.frames() + kRethinkSeconds * session_.framesPerSecond();
+    if (choice == nullptr || choice->price > db->money) return;
+    const std::string building = choice->building;
+    if (!Open(building)) return;
+    // While the panel is open, the purchases it sells that come next.
+    for (int bought = 0; bought < kPressesPerOpening; ++bought) {
+        if (bought > 0) session_.commands().Wait(kBetweenPresses);  // a finger's pace
+        if (!Press(choice->button)) {
+            ++refused_;
+            break;
+        }
         ++purchases_;
-        book_.Forget(choice->building);
-    } else {
-        ++refused_;
+        book_.Look(building);  // its panel shows the new prices
+        offers = book_.Offers();
+        choice = Choose(offers);
+        if (choice == nullptr || choice->building != building || choice->price > db->money) break;
     }
-    Close(LayerOf(choice->button));
+    Close();
 }
 
 const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
@@ -177,12 +237,10 @@ bool AutoPlayer::Press(const std::string& button) { return session_.commands().P
 
 bool AutoPlayer::Open(const std::string& building) {
     const UiCommandResult tapped = session_.commands().Tap(building);
-    return tapped.ok && !FrontPanel(session_.commands().ShownPanels()).empty();
+    return tapped.ok && tapped.text.find(": shown ") != std::string::npos;
 }
 
-void AutoPlayer::Close(const std::string& layer) {
-    if (layer.empty()) return;
-    if (!Press(layer + "/button_close")) session_.commands().Back();
-}
+// The back key closes the panel in front, as the close button does.
+void AutoPlayer::Close() { session_.commands().Back(); }
 
 }  // namespace tw

@@ -3,11 +3,14 @@
 // a player would, only through the interface commands (taps on buildings and
 // presses of shown, interactable buttons): it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
-// rewarded video when told to, looks at a panel whose prices it does not
+// rewarded video when told to, claims the quests done,
+// looks at a panel whose prices it does not
 // know yet, or buys by its rule. Greedy builds the next producer as soon as
 // it can, and otherwise buys what adds the most income a minute per money
-// spent (IncomeModel), waiting for it when it is not yet affordable;
-// cheapest buys the cheapest offer; idle buys nothing. A press
+// spent (IncomeModel), waiting for it when it is not yet affordable, and
+// saves up for the next prestige once a quarter hour of income would pay
+// for it; cheapest buys the cheapest offer and prestiges when it can; idle
+// buys nothing. A press
 // the game refuses is counted and changes nothing.
 #include <cstdint>
 #include <string>
@@ -16,7 +19,6 @@
 
 namespace tw {
 
-class Scene;
 class SimSession;
 
 class AutoPlayer {
@@ -46,21 +48,26 @@ private:
     bool Answer();
     bool Give(const Reply& reply);
     bool Watch();
+    bool ClaimQuests();
     bool Look();
+    bool Prestige();
     void Shop();
     bool Press(const std::string& button);
     bool Open(const std::string& building);
-    void Close(const std::string& layer);
+    void Close();
     bool VideoPlaying();
 
     SimSession& session_;
     Rule rule_;
     bool videos_;
     OfferBook book_;
-    const Scene* scene_ = nullptr;  // a restart builds a new one: prices are looked at again
+    int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;
+    std::int64_t nextQuests_ = 0;
+    double savingFor_ = 0.0;  // price of the choice saved up for
+    std::int64_t rethink_ = 0;
     std::size_t videoButton_ = 0;
     int patience_ = 0;  // turns waited for a video button
     int purchases_ = 0;

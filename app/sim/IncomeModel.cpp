@@ -7,8 +7,8 @@ namespace tw {
 
 namespace {
 
-constexpr double kSoftness = 8.0;  // higher: closer to the plain minimum
-
+// The soft minimum of rates r: (sum of r^-8)^(-1/8), by multiplications and
+// square roots (a player's turn weighs dozens of offers).
 class SoftMinimum {
 public:
     void Add(double rate) {
@@ -16,9 +16,14 @@ public:
             zero_ = true;
             return;
         }
-        sum_ += std::pow(rate, -kSoftness);
+        double x = 1.0 / rate;
+        x *= x;
+        x *= x;
+        sum_ += x * x;
     }
-    double Value() const { return zero_ || sum_ == 0.0 ? 0.0 : std::pow(sum_, -1.0 / kSoftness); }
+    double Value() const {
+        return zero_ || sum_ == 0.0 ? 0.0 : 1.0 / std::sqrt(std::sqrt(std::sqrt(sum_)));
+    }
 
 private:
     double sum_ = 0.0;

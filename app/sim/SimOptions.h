@@ -12,8 +12,9 @@ struct SimOptions {
     std::string saveDir;  // empty: a new game kept in memory only
     int workers = 0;      // bonus workers kept in the factory
     bool fullPreset = false;
-    bool soak = false;   // check the invariants of SimSoak every game minute
-    double hours = 1.0;  // of game time
+    bool skipTutorial = false;  // start past the three tutorials
+    bool soak = false;          // check the invariants of SimSoak every game minute
+    double hours = 1.0;         // of game time
     bool hoursGiven = false;
     // Played first, one after another; then the run goes on to `hours` if they were given.
     std::vector<UiCommand> commands;

@@ -20,6 +20,7 @@
 #include "state/PrestigeController.h"
 #include "state/Save_Load.h"
 #include "ui/UI_Panel_Quests.h"
+#include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
 
@@ -139,6 +140,15 @@ void PrintPrestige(std::ostream& out) {
     out << "\n";
 }
 
+void PrintTutorial(std::ostream& out) {
+    const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
+    if (tutorial == nullptr) return;
+    const int step = tutorial->tutorialStep_start;
+    out << "start tutorial       "
+        << (step == Save_Load::kTutorialFinished ? "finished" : "step " + std::to_string(step))
+        << "\n";
+}
+
 }  // namespace
 
 void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds) {
@@ -151,8 +161,8 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     out << "money                " << Amount(db != nullptr ? db->money : 0.0) << "\n";
     out << "gems                 " << Fixed(db != nullptr ? db->gems : 0.0, 0) << "\n";
     PrintPrestige(out);
-    if (const UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
-        out << "quests claimed       " << quests->questsClaimed << "\n";
+    if (UI_Panel_Quests* quests = UI_Panel_Quests::Instance())
+        out << "quests claimed       " << quests->ClaimedQuests() << "\n";
     out << "bodies sold          " << sales.sold << "\n";
     out << "average per body     " << Amount(sales.AverageValue()) << "\n";
     out << "complete bodies      " << Fixed(100.0 * sales.CompleteShare(), 1) << " %\n";
@@ -161,6 +171,7 @@ void SimReport::Print(std::ostream& out, SimSession& session, double wallSeconds
     if (const Ads_Controller* ads = Ads_Controller::Instance()) PrintTimedBoosts(out, *ads);
     PrintLevels(out);
     PrintOfflineIncome(out);
+    PrintTutorial(out);
     out << "state hash           " << Hex(StateDump::Hash(session)) << "\n";
     if (const SimSoak& soak = session.soak(); soak.checks() > 0) {
         out << "soak                 " << soak.checks() << " checks, "

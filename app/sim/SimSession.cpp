@@ -20,6 +20,7 @@
 #include "scenes/SaleTally.h"
 #include "scenes/WorkerSupply.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Tutorial.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -81,8 +82,11 @@ SimSession::~SimSession() {
 }
 
 void SimSession::Start(std::uint64_t seed) {
+    ++builds_;
     scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", seed, options_.headless});
     builder_->Build(*scene_);
+    if (options_.skipTutorial || options_.fullPreset)
+        UI_Panel_Tutorial::Instance()->SkipTutorials();
     GameObject& driver = scene_->CreateObject("Simulation");
     sales_ = &driver.AddComponent<SaleTally>();
     sales_->seller = scene_->Find("CarProdSeller")->GetComponent<CarProd_Seller>();

@@ -79,6 +79,8 @@ public:
     double GameSeconds() const { return static_cast<double>(frames_) / options_.framesPerSecond; }
     bool ClockMoves() const { return manualClock_ != nullptr; }
     Scene& scene() { return *scene_; }
+    // Scenes built so far: a restart or a prestige builds the next one.
+    int builds() const { return builds_; }
     const SimSoak& soak() const { return soak_; }
     const SaleTally& sales() const { return *sales_; }
 
@@ -111,6 +113,7 @@ private:
     std::function<void()> turn_;
     std::int64_t totalFrames_ = 0;
     std::int64_t frames_ = 0;
+    int builds_ = 0;
 };
 
 }  // namespace tw

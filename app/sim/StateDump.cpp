@@ -140,7 +140,7 @@ json Quests(UI_Panel_Quests& quests) {
         if (quests.quest_completed[static_cast<std::size_t>(q)] == 1) completed.push_back(q);
     }
     return {{"active", quests.activeQuestsNr},
-            {"claimed", quests.questsClaimed},
+            {"claimed", quests.ClaimedQuests()},
             {"levels", levels},
             {"completed", completed}};
 }

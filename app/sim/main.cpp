@@ -27,6 +27,7 @@
 #include "platform/core/Random.h"
 #include "platform/services/Localization.h"
 #include "platform/services/QuitSignals.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -101,6 +102,14 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
            "parking lot at level 20 (120 places) with its booth at level 50, e.g. --preset full")
         ->type_name("NAME")
         ->check(CLI::IsMember({"new", "full"}));
+    app.add_option_function<std::string>(
+           "--tutorial",
+           [&options](const std::string& how) { options.skipTutorial = how == "skip"; },
+           "play: a new game starts the start tutorial as a new player's does (default); skip: "
+           "it starts past the start, office and prestige tutorials (a kept game is past them "
+           "anyway; --preset full skips them), e.g. --tutorial skip")
+        ->type_name("HOW")
+        ->check(CLI::IsMember({"play", "skip"}));
     app.add_flag("--soak", options.soak,
                  "Check the game's invariants every game minute (balances, workers moving on, "
                  "queues, bodies, the save reading back equal) and stop at the first broken one "
@@ -197,8 +206,8 @@ int TellAndExit(tw::SimSession& session) {
         std::cerr << "torqueworks-sim: soak: " << *failure << "\n";
         return kFailed;
     }
-    while (std::optional<std::string> notice = session.notices().Take())
-        std::cerr << "torqueworks-sim: " << *notice << "\n";
+    while (std::optional<tw::PlayerNotice> notice = session.notices().Take())
+        std::cerr << "torqueworks-sim: " << notice->Text(tw::Services::Get().localization) << "\n";
     if (session.LastSaveFailed()) {
         std::cerr << "torqueworks-sim: the last save failed: the game since the last stored save "
                      "is lost\n";

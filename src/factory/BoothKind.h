@@ -31,7 +31,7 @@ struct BoothKind {
     int (*adSpeedMultiplier)();        // 0 while the express boost runs
     Delegate& (*adNotification)();     // the express boost started
     void (*offerExpressButton)();      // HUD, when the queue grows long
-    int tutorialStep;                  // besides "finished", the step that allows a tap
+    int tutorialStep;  // besides "finished", the step that allows a tap (and the next one)
     void (*openPanel)(int idx);
     IntList Dt::*recordSpeedLvl;
     BoolList Dt::*recordActive;

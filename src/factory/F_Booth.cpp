@@ -54,8 +54,7 @@ void F_Booth::Start() {
 
 void F_Booth::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
-    const int step = TutorialStartStep();
-    if (step != -2 && step != kind_.tutorialStep) return;
+    if (!TutorialAllowsPanel(kind_.tutorialStep, kind_.tutorialStep + 1)) return;
     TapAnswer::On(gameObject());
     kind_.openPanel(idx);
 }

@@ -70,8 +70,7 @@ void F_Producer::Start() {
 
 void F_Producer::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
-    const int step = TutorialStartStep();
-    if (step != -2 && step != 14) return;
+    if (!TutorialAllowsPanel(kTutorialTapStep, kTutorialTapStep + 1)) return;
     TapAnswer::On(gameObject());
     OpenProducerPanel(idx);
 }

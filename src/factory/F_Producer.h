@@ -33,6 +33,7 @@ public:
     static constexpr float kQueueCheck = 0.5f;
     static constexpr float kAtSpot = 0.25f;
     static constexpr float kExpressIconTime = 2.0f;
+    static constexpr int kTutorialTapStep = 14;  // the start tutorial asks for the tap
 
     Ref<D_Con> d_con;
     Ref<DataBase> dataBase;

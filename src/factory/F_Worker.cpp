@@ -166,11 +166,11 @@ void F_Worker::OnDestroy() {
     if (bonusWorker && !golden && transporter != nullptr) transporter->NoteBonusWorkerGone();
 }
 
-// The tutorial's first-worker registration waits for the tutorial itself.
 void F_Worker::Start() {
     if (!dataBase) dataBase = DataBase::Instance();
     if (!f_transporter) f_transporter = F_Transporter::Instance();
     Map();
+    RegisterWithTutorial();
     if (golden) {
         currentState = CurrentState::entered;
         AssignToProductionLine();
@@ -178,6 +178,14 @@ void F_Worker::Start() {
         AssignToParkingOnStart();
     }
     CheckGlobalSpeed();
+}
+
+// The start tutorial follows the first worker of its step 2 on its way in.
+void F_Worker::RegisterWithTutorial() {
+    if (!ui_panel_tutorial) ui_panel_tutorial = UI_Panel_Tutorial::Instance();
+    UI_Panel_Tutorial* tutorial = ui_panel_tutorial.Get();
+    if (golden || tutorial == nullptr || tutorial->tutorialStep_start != 2) return;
+    if (!tutorial->firstWorker) tutorial->firstWorker = this;
 }
 
 void F_Worker::WalkTo(Vec3 target) {

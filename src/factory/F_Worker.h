@@ -16,6 +16,7 @@
 namespace tw {
 
 class DataBase;
+class UI_Panel_Tutorial;
 class F_Car;
 class F_Departure;
 class F_Entrance;
@@ -37,6 +38,7 @@ public:
     Ref<DataBase> dataBase;
     Ref<F_Transporter> f_transporter;
     Ref<MapController> mapController;
+    Ref<UI_Panel_Tutorial> ui_panel_tutorial;
     Ref<F_Entrance> currentEntrance;
     Ref<F_Departure> currentDeparture;
     Ref<F_Producer> actualProducer;
@@ -94,6 +96,7 @@ private:
     DataBase& Db();
     F_Transporter& Transporter();
     MapController* Map();
+    void RegisterWithTutorial();
 
     void WalkTo(Vec3 target);
     bool IsNear(Vec3 target) const;  // on x and y, see the note at the top

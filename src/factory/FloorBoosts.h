@@ -27,6 +27,14 @@ inline int TutorialStartStep() {
     const UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
     return tutorial != nullptr ? tutorial->tutorialStep_start : -2;
 }
+// A building opens its panel during the start tutorial at the step that asks
+// for the tap and at the steps its panel should stay open for (up to
+// `lastStep`): a panel closed early, by the back key, opens again instead of
+// leaving the tutorial waiting for good.
+inline bool TutorialAllowsPanel(int firstStep, int lastStep) {
+    const int step = TutorialStartStep();
+    return step == -2 || (step >= firstStep && step <= lastStep);
+}
 inline void IncrementTutorialStepStart() {
     if (UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) {
         tutorial->IncrementTutorialStep_start();

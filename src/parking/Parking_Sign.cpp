@@ -6,8 +6,7 @@ namespace tw {
 
 void Parking_Sign::OnTap() {
     if (!TapRule::Allows(uiTouched)) return;
-    const int step = TutorialStartStep();
-    if (step != -2 && step != kTutorialStep) return;
+    if (!TutorialAllowsPanel(kTutorialStep, kTutorialLastStep)) return;
     TapAnswer::On(gameObject());
     OpenParkingPanel();
 }

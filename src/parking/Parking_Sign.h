@@ -4,10 +4,11 @@
 namespace tw {
 
 // The parking sign: a tap opens the parking panel once the start tutorial is
-// over (or at the step that asks for it).
+// over (or at the steps that ask for it).
 class Parking_Sign : public Component {
 public:
     static constexpr int kTutorialStep = 17;
+    static constexpr int kTutorialLastStep = 21;  // the panel closes at 22
 
     bool uiTouched = false;
 

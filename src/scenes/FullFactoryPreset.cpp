@@ -10,6 +10,7 @@
 #include "state/DataBase.h"
 #include "ui/UI_Panel_Departure.h"
 #include "ui/UI_Panel_Entrance.h"
+#include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
 
@@ -44,6 +45,8 @@ void CountAllBooths() {
 }  // namespace
 
 void FullFactoryPreset::Apply(const Levels& levels) {
+    // A factory this big is far past the tutorials.
+    if (UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance()) tutorial->SkipTutorials();
     BuildProducers(levels);
     OpenBooths(levels);
     FurnishRestAreas(levels);

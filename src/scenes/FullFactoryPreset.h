@@ -3,7 +3,8 @@
 // benchmarks run: every producer built the way the producer card builds one
 // (without taking money), four lines each at high levels, every booth open at
 // a speed level, every rest area with four machines at a high level and the
-// longest queue, and the parking lot at its last level with a fast entry booth.
+// longest queue, and the parking lot at its last level with a fast entry booth;
+// the tutorials count as played.
 namespace tw {
 
 class FullFactoryPreset {

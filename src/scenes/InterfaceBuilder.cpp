@@ -11,6 +11,7 @@
 #include "scenes/QuestsPanelWiring.h"
 #include "scenes/SettingsPanelsWiring.h"
 #include "scenes/StatsPanelWiring.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "ui/UI_Card_Departure.h"
 #include "ui/UI_Card_Entry.h"
@@ -25,6 +26,8 @@ InterfaceLayouts InterfaceLayouts::Load(const std::string& dataFolder) {
     layouts.gamesService = UiLayoutReader::Load(dataFolder + "/ui/games_service.json");
     layouts.prestigeReset = UiLayoutReader::Load(dataFolder + "/ui/panel_prestige_reset.json");
     layouts.questGoals = QuestGoals::Load(dataFolder + "/quests.json");
+    layouts.tutorial = UiLayoutReader::Load(dataFolder + "/ui/tutorial.json");
+    layouts.tutorialScript = TutorialScript::Load(dataFolder + "/" + TutorialBuilder::kScriptFile);
     for (const UiPanelRow& row : UiPanelCatalogue::Rows()) {
         layouts.panels.push_back(
             UiLayoutReader::Load(dataFolder + "/ui/" + std::string(row.layout)));

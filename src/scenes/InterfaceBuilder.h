@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenes/PanelBuilder.h"
+#include "scenes/TutorialScript.h"
 #include "scenes/UiLayout.h"
 #include "ui/QuestGoals.h"
 
@@ -22,8 +23,11 @@ struct InterfaceLayouts {
     UiLayout gamesService;         // the games service's screen, outside the catalogue
     UiLayout prestigeReset;        // the prestige announcement, outside the catalogue
     QuestGoals questGoals;         // data/quests.json
+    UiLayout tutorial;             // the tutorial's dialogue, over the panels
+    TutorialScript tutorialScript;
 
-    // data/ui/hud.json, every panel's layout and the quest goals under the data folder.
+    // data/ui/hud.json, every panel's layout, the quest goals and the tutorial under the data
+    // folder.
     static InterfaceLayouts Load(const std::string& dataFolder);
 };
 

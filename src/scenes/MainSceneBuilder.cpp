@@ -21,6 +21,7 @@
 #include "scenes/SolarCellsBuilder.h"
 #include "scenes/StationsBuilder.h"
 #include "scenes/TransporterBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiLayoutReader.h"
 #include "scenes/WalkableSurfaceBuilder.h"
 #include "state/D_Con.h"
@@ -104,6 +105,7 @@ std::vector<MainSceneBuilder::Step> MainSceneBuilder::Steps() const {
         },
         [this](Scene& scene) {
             InterfaceBuilder(scene, interface_).Build();
+            TutorialBuilder(scene, interface_.tutorial, interface_.tutorialScript, clips_).Build();
             BoostsBuilder::Configure(scene, boosts_, videoScreen_);
             ServicesBuilder::Build(scene, services_);
         },

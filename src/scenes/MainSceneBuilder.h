@@ -3,8 +3,8 @@
 // the hall (map controller, office, doors), producers with their stands and
 // belts, the seller, booths, rest areas, worker points and the walking surface,
 // then the first car body of line 0 of producer 0, on its way to its press, the
-// camera over it all, the music, and the interface: the HUD, every panel and
-// the window manager.
+// camera over it all, the music, and the interface: the HUD, every panel,
+// the window manager and the tutorial.
 //
 // Objects are created in a fixed order, so their components start in a fixed
 // order too; the database and the save cycle come first. The build comes in

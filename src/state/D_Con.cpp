@@ -33,19 +33,17 @@ void D_Con::Load() {
     std::optional<Dt> stored = Dt::FromJson(*text, &unreadable);
     if (!stored) {
         const std::string kept = KeepAside(*store, *text);
-        Tell(kept.empty() ? "Your saved game could not be read and could not be kept aside; it "
-                            "stays as it is until the next save."
-                          : "Your saved game could not be read; it is kept as \"" + kept +
-                                "\" in the save file, and a new game begins.");
+        Tell(kept.empty() ? PlayerNotice{"notice_record_unreadable", {}}
+                          : PlayerNotice{"notice_record_kept", {{"kept", kept}}});
         return;
     }
     if (!unreadable.empty()) {
         std::string fields;
         for (const std::string& field : unreadable) fields += (fields.empty() ? "" : ", ") + field;
         const std::string kept = KeepAside(*store, *text);
-        Tell("Some saved values could not be read (" + fields + ") and start from 0" +
-             (kept.empty() ? std::string(".")
-                           : "; the save as it was is kept as \"" + kept + "\"."));
+        Tell(kept.empty()
+                 ? PlayerNotice{"notice_values_unreadable", {{"fields", fields}}}
+                 : PlayerNotice{"notice_values_kept", {{"fields", fields}, {"kept", kept}}});
     }
     data = std::move(*stored);
 }
@@ -61,11 +59,11 @@ std::string D_Con::KeepAside(SaveStore& store, const std::string& text) {
     return store.CommitBatch() ? key : std::string();
 }
 
-void D_Con::Tell(const std::string& notice) {
+void D_Con::Tell(const PlayerNotice& notice) {
     if (PlayerNotices* notices = Services::Get().notices) {
         notices->Add(notice);
     } else {
-        LogWarning(notice);
+        LogWarning(notice.Text(Services::Get().localization));
     }
 }
 

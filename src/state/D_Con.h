@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/services/PlayerNotice.h"
 #include "state/Dt.h"
 
 namespace tw {
@@ -30,7 +31,7 @@ public:
 
 private:
     static std::string KeepAside(SaveStore& store, const std::string& text);
-    static void Tell(const std::string& notice);
+    static void Tell(const PlayerNotice& notice);
 
     static D_Con* instance_;
 };

@@ -9,6 +9,7 @@ namespace {
 
 struct KindRow {
     std::string_view titleKey;
+    int firstLevel;      // of a new game
     int lastLevel;       // a claim below it adds one
     int completedLevel;  // the level a claim at lastLevel leaves
     int clampFrom;       // a stored level from here on is past the end
@@ -17,13 +18,13 @@ struct KindRow {
 
 // By QuestKind. The parking lot ends at level 20, so its quest is left there.
 constexpr std::array<KindRow, 7> kKinds{{
-    {"ui_quest_0_produce", 19, 19, 20, 19},
-    {"ui_quest_1_upgrade", 19, 19, 20, 19},
-    {"ui_quest_2_build", 8, 8, 9, 8},
-    {"ui_quest_3_upgradeParking", 19, 20, 20, 20},
-    {"ui_quest_4_upgradeParkingBooth", 49, 49, 50, 49},
-    {"ui_quest_5_buildEntry", 4, 4, 5, 4},
-    {"ui_quest_6_buildExits", 4, 4, 5, 4},
+    {"ui_quest_0_produce", 0, 19, 19, 20, 19},
+    {"ui_quest_1_upgrade", 0, 19, 19, 20, 19},
+    {"ui_quest_2_build", 1, 8, 8, 9, 8},
+    {"ui_quest_3_upgradeParking", 1, 19, 20, 20, 20},
+    {"ui_quest_4_upgradeParkingBooth", 1, 49, 49, 50, 49},
+    {"ui_quest_5_buildEntry", 1, 4, 4, 5, 4},
+    {"ui_quest_6_buildExits", 1, 4, 4, 5, 4},
 }};
 
 const KindRow& RowOf(int quest) {
@@ -67,6 +68,14 @@ int QuestRules::Clamped(int quest, int level, bool& completed) {
     const KindRow& row = RowOf(quest);
     completed = level >= row.clampFrom;
     return completed ? row.clampTo : level;
+}
+
+// The last claim either raises the level once more (the parking lot) or
+// leaves it where it was and only completes the quest.
+int QuestRules::Claims(int quest, int level, bool completed) {
+    const KindRow& row = RowOf(quest);
+    const int last = completed && row.completedLevel == row.lastLevel ? 1 : 0;
+    return std::max(level - row.firstLevel + last, 0);
 }
 
 }  // namespace tw

@@ -36,6 +36,8 @@ public:
     static int Raised(int quest, int level, bool& completed);
     // A stored level past the quest's end: the level it is set to, with `completed` set.
     static int Clamped(int quest, int level, bool& completed);
+    // The claims a quest's level and completion stand for, from a new game on.
+    static int Claims(int quest, int level, bool completed);
 };
 
 }  // namespace tw

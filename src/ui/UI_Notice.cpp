@@ -24,8 +24,8 @@ void UI_Notice::Update() {
         notices->Take();
         strip->SetActive(false);
     }
-    if (const std::string* next = notices->Front()) {
-        label->text = *next;
+    if (const PlayerNotice* next = notices->Front()) {
+        label->text = next->Text(Services::Get().localization);
         shownFor_ = 0.0f;
         strip->SetActive(true);
     }

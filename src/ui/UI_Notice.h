@@ -1,7 +1,7 @@
 #pragma once
 // Shows what the game must tell the player about their progress (Services'
-// notices: a damaged save kept aside, a record that could not be read, a save
-// that failed), one at a time for kShowSeconds each, in a strip under the top
+// notices, in the language shown when each is read: a damaged save kept aside, a record that could
+// not be read, a save that failed), one at a time for kShowSeconds each, in a strip under the top
 // bar. The store's own notices are collected every frame. A message panel
 // may take this over; until then this strip is the only reader.
 #include "platform/scene/Component.h"

@@ -128,6 +128,13 @@ int& UI_Panel_Quests::LevelField(int _p) {
 
 int UI_Panel_Quests::QuestLevel(int _p) { return LevelField(_p); }
 
+int UI_Panel_Quests::ClaimedQuests() {
+    int claims = 0;
+    for (int p = 0; p < QuestRules::kQuests; ++p)
+        claims += QuestRules::Claims(p, QuestLevel(p), EntryOr(quest_completed, p, 0) == 1);
+    return claims;
+}
+
 void UI_Panel_Quests::Complete(int _p) { Entry(quest_completed, _p) = 1; }
 
 void UI_Panel_Quests::DecrementQuests() {
@@ -275,7 +282,6 @@ void UI_Panel_Quests::RaiseQuestLevel(int _p) {
     int& level = LevelField(_p);
     level = QuestRules::Raised(_p, level, completed);
     if (completed) Complete(_p);
-    ++questsClaimed;
 }
 
 void UI_Panel_Quests::IncrementQuest(int _p, int _cardIDX) {

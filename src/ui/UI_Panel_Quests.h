@@ -65,7 +65,6 @@ public:
     LocalizationParams localManager;
     bool isUp = false;
     bool animActive = false;
-    int questsClaimed = 0;  // claims of this run, for the simulator's summary
 
     void SetPanel();
     void ClosePanel();
@@ -85,6 +84,8 @@ public:
     void HideQuestCompletionbadge();
 
     int QuestLevel(int _p);
+    // Claims since the game was new, read from the levels (they survive reloads and prestiges).
+    int ClaimedQuests();
     // The translated title of quest _p at its level.
     std::string QuestTitle(int _p);
 

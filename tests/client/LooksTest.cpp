@@ -43,7 +43,8 @@ std::vector<std::string> DocumentedIds() {
         "barrier",          "barrier_arm",    "parking_row",     "parking_ramp",
         "parking_point",    "parking_sign",   "solar_roof",      "solar_cell",
         "solar_cell_dirty", "scenery_tree",   "scenery_crate",   "particle_spark",
-        "particle_smoke",   "particle_coin",  "particle_paint",  "particle_confetti"};
+        "particle_smoke",   "particle_coin",  "particle_paint",  "particle_confetti",
+        "tutorial_hand",    "tutorial_arrow"};
     for (int i = 0; i < 9; ++i) {
         ids.push_back("producer_" + std::to_string(i));
         ids.push_back("stand_" + std::to_string(i));

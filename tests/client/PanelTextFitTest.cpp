@@ -3,8 +3,6 @@
 // shrunk where the label allows), so no translation runs out of its box.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "FontTexts.h"
 #include "Fonts.h"
 #include "RichTextLayout.h"
@@ -37,27 +35,30 @@ protected:
     }
     void TearDown() override { ImGui::DestroyContext(); }
 
-    // Every drawn label whose text leaves its box, with where and what.
-    std::vector<std::string> Overflowing() {
+    static std::string LayerOf(const GameObject& object) {
+        const Transform* t = &object.transform();
+        while (t->Parent() != nullptr) t = t->Parent();
+        return t->gameObject().name;
+    }
+
+    // Every drawn label fits its box, and `layer` shows texts at all (so a
+    // panel that failed to open does not pass for one that fits).
+    void ExpectAllFit(const std::string& what, const std::string& layer) {
         UiDrawPlan plan;
         plan.Build(scene, 1.0f);
         const UiTextMetrics metrics(fonts, 1.0f);
         const RichTextLayout layout(metrics);
-        std::vector<std::string> found;
+        int shown = 0;
         for (const UiDrawItem& item : plan.items()) {
             if (item.kind != UiDrawItem::Kind::Label) continue;
             const auto& label = static_cast<const UiLabel&>(*item.graphic);
+            if (!label.text.empty() && LayerOf(label.gameObject()) == layer) ++shown;
             if (layout.Label(label, item.unitPoints, item.box.Size()).fits) continue;
-            std::ostringstream line;
-            line << label.gameObject().name << " (" << item.box.Size().x << " x "
-                 << item.box.Size().y << "): \"" << label.text << "\"";
-            found.push_back(line.str());
+            ADD_FAILURE() << GetParam().language << ", " << what << ": " << label.gameObject().name
+                          << " (" << item.box.Size().x << " x " << item.box.Size().y << "): \""
+                          << label.text << "\"";
         }
-        return found;
-    }
-    void ExpectAllFit(const std::string& what) {
-        for (const std::string& label : Overflowing())
-            ADD_FAILURE() << GetParam().language << ", " << what << ": " << label;
+        EXPECT_GT(shown, 0) << GetParam().language << ", " << what << ": no text of " << layer;
     }
 
     Fonts fonts;
@@ -67,7 +68,7 @@ TEST_P(PanelTextFitTest, ProducerPanelsKeepTheirTextsInside) {
     for (int producer = 0; producer < 9; ++producer) {
         ASSERT_TRUE(ui.Open("Producer", producer).ok);
         ui.Wait(1.0);
-        ExpectAllFit("producer " + std::to_string(producer));
+        ExpectAllFit("producer " + std::to_string(producer), "panel_Producer");
         ASSERT_TRUE(ui.Back().ok);
         ui.Wait(1.0);
     }
@@ -76,10 +77,10 @@ TEST_P(PanelTextFitTest, ProducerPanelsKeepTheirTextsInside) {
 TEST_P(PanelTextFitTest, StoreTabsKeepTheirTextsInside) {
     ASSERT_TRUE(ui.Open("Store", 0).ok);
     ui.Wait(1.0);
-    ExpectAllFit("money packs");
+    ExpectAllFit("money packs", "panel_Store");
     ASSERT_TRUE(ui.Press("button_card_eliteUpgrades").ok);
     ui.Wait(0.5);
-    ExpectAllFit("elite upgrades");
+    ExpectAllFit("elite upgrades", "panel_Store");
 }
 
 TEST_P(PanelTextFitTest, EveryPanelKeepsItsTextsInside) {
@@ -87,7 +88,7 @@ TEST_P(PanelTextFitTest, EveryPanelKeepsItsTextsInside) {
         const std::string field(row.field);
         ASSERT_TRUE(ui.Open(field, 0).ok) << field;
         ui.Wait(1.0);
-        ExpectAllFit(field);
+        ExpectAllFit(field, "panel_" + field);
         ui.Back();
         ui.Wait(1.0);
     }

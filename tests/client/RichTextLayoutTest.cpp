@@ -88,6 +88,17 @@ TEST_F(RichTextLayoutTest, WrapsAtSpacesAndBreaksAtNewlines) {
     EXPECT_EQ(chinese.runs[0].text, "简体");
     EXPECT_EQ(chinese.runs[2].text, "简体");
     EXPECT_TRUE(chinese.fits);
+    // A katakana word stays whole, and a closing mark never begins a line.
+    const TextBlock katakana = Lay("プレステージ", Vec2(75, 200));
+    ASSERT_EQ(katakana.runs.size(), 1u);
+    EXPECT_FALSE(katakana.fits);
+    const TextBlock japanese = Lay("コインを集める", Vec2(100, 200));
+    ASSERT_EQ(japanese.runs.size(), 3u);
+    EXPECT_EQ(japanese.runs[0].text, "コイン");
+    EXPECT_EQ(japanese.runs[1].text, "を集め");
+    const TextBlock done = Lay("任务完成！", Vec2(125, 200));
+    ASSERT_EQ(done.runs.size(), 2u);
+    EXPECT_EQ(done.runs[1].text, "成！");
     // A word longer than the line stays whole and marks the block as not fitting.
     EXPECT_FALSE(Lay("abcdefghij", Vec2(75, 200)).fits);
 }

@@ -261,9 +261,11 @@ std::array<double, 3> MeanColour(const Image& image, int x0, int y0, int width, 
 }
 
 // Enough frames for a loading screen to have given way to the game, at full
-// resolution, which a busy machine would otherwise lower for one run of a pair.
+// resolution, which a busy machine would otherwise lower for one run of a pair;
+// a game past the tutorials, whose HUD shows and whose buildings answer taps.
 std::vector<std::string> Settled(std::vector<std::string> args) {
-    for (const char* arg : {"--frames", "90", "--no-sound", "--no-shadows", "--render-scale", "1"})
+    for (const char* arg : {"--frames", "90", "--no-sound", "--no-shadows", "--render-scale", "1",
+                            "--tutorial", "skip"})
         args.emplace_back(arg);
     return args;
 }

@@ -134,7 +134,7 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
         "emoji_sad"
         " emoji_satisfied scenery_tree scenery_crate parking_point parking_row parking_ramp"
         " parking_sign barrier barrier_arm car_0 car_1 car_2 car_3"
-        " solar_roof solar_cell solar_cell_dirty";
+        " solar_roof solar_cell solar_cell_dirty tutorial_hand tutorial_arrow";
     std::set<std::string> known = {""};
     std::istringstream words(looks);
     for (std::string look; words >> look;) {

@@ -1,7 +1,7 @@
 #pragma once
 // The real MainScene, headless: an in-memory save store (optionally holding a
 // record), a clock that stands still, the scene built from data/ and stepped
-// at 1/60 s with a fixed seed.
+// at 1/60 s with a fixed seed, past the tutorials unless a test plays them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "platform/services/Services.h"
 #include "scenes/MainSceneBuilder.h"
 #include "state/Dt.h"
+#include "ui/UI_Panel_Tutorial.h"
 
 namespace tw {
 
@@ -41,7 +42,13 @@ protected:
         store.SetRecord("Dt", saved.ToJson());
     }
 
-    void Build() { MainSceneBuilder::FromData(DataDir()).Build(scene); }
+    // A new game starts the start tutorial, which holds most taps and the
+    // saves; the scene tests start past all three tutorials unless they play them.
+    enum class Tutorial { Skip, Play };
+    void Build(Tutorial tutorial = Tutorial::Skip) {
+        MainSceneBuilder::FromData(DataDir()).Build(scene);
+        if (tutorial == Tutorial::Skip) UI_Panel_Tutorial::Instance()->SkipTutorials();
+    }
 
     void RunFor(float seconds) { fixed_steps::For(scene, seconds, kFrame); }
 

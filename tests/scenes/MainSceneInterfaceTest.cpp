@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneUiFixture.h"
+#include "boosts/UI_Panel_Reward.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/UiButton.h"
-#include "boosts/UI_Panel_Reward.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
-#include "ui/UI_Panel_Welcome.h"
 #include "ui/UI_Hud.h"
+#include "ui/UI_Panel_Welcome.h"
 
 namespace tw {
 namespace {
@@ -255,7 +255,8 @@ TEST_F(MainSceneInterfaceTest, LayersFollowTheHeightOnlyOnWideScreens) {
                 EXPECT_EQ(scaler->matchWidthOrHeight(), c.match) << c.screen.x << "x" << c.screen.y;
     }
     EXPECT_EQ(windows().scaler_canvas_0.size(), 1u);
-    EXPECT_EQ(windows().scaler_canvas_1.size() + windows().scaler_canvas_2.size(), 26u);
+    // Every panel's and the tutorial's.
+    EXPECT_EQ(windows().scaler_canvas_1.size() + windows().scaler_canvas_2.size(), 27u);
 }
 
 TEST_F(MainSceneInterfaceTest, TheDumpListsOnlyWhatIsShown) {

@@ -16,6 +16,7 @@
 #include "scenes/MainSceneBuilder.h"
 #include "state/DataBase.h"
 #include "state/Save_Load.h"
+#include "ui/UI_Panel_Tutorial.h"
 #include "ui/UI_Panel_Welcome.h"
 
 namespace tw {
@@ -42,6 +43,7 @@ protected:
         Services::Get().store = store_.get();
         scene_ = std::make_unique<Scene>(SceneSettings{"MainScene", 5});
         MainSceneBuilder::FromData(DataDir()).Build(*scene_);
+        UI_Panel_Tutorial::Instance()->SkipTutorials();  // a new game is saved only past it
         Run(1.0f);
     }
     void Stop() {

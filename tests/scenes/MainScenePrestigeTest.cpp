@@ -56,6 +56,7 @@ Dt PlayedRun() {
     r.lvl_booster_Conveyor = 2;
     r.tutorialStep_start = -2;
     r.tutorialStep_office = 1;
+    r.tutorialStep_prestige = 1;  // the prestige button shows from then on
     r.sfxMuted = false;
     return r;
 }
@@ -87,6 +88,7 @@ const FieldAfter kAfterPrestige[] = {
     {"lvl_booster_Conveyor", After::Kept},
     {"tutorialStep_start", After::Kept},
     {"tutorialStep_office", After::Kept},
+    {"tutorialStep_prestige", After::Kept},
     {"sfxMuted", After::Kept},
     {"money", After::NewGame},
     {"multiple_workers_in_car", After::NewGame},
@@ -170,6 +172,7 @@ TEST_F(MainScenePrestigeTest, PerKeyPathStoresTheLevelEvenRightAfterASave) {
     store.SetInt("BOO01", 2);
     store.SetInt("ST0", 4);
     store.SetInt("ADS0", 7);
+    store.SetInt("TUT3", 1);  // past the prestige tutorial: its button shows
     Start();
     ASSERT_EQ(db().gems, 321.0);
     // A save within the last 2 s blocks ordinary saves; the prestige's own

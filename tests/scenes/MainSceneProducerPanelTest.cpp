@@ -236,8 +236,8 @@ TEST_F(MainSceneProducerPanelTest, TheArrowsStepBetweenBuiltProducers) {
 }
 
 TEST_F(MainSceneProducerPanelTest, FiveLevelPurchasesAtTutorialStepFifteenAdvanceIt) {
-    // The tutorial's stand-in, waiting for the first tap on producer 0.
-    UI_Panel_Tutorial& tutorial = scene.CreateObject("Tutorial").AddComponent<UI_Panel_Tutorial>();
+    // The tutorial, waiting for the first tap on producer 0.
+    UI_Panel_Tutorial& tutorial = *UI_Panel_Tutorial::Instance();
     tutorial.tutorialStep_start = 14;
     db().AddMoney(kRich);
     TapProducer(0);

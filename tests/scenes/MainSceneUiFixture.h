@@ -17,10 +17,10 @@ namespace tw {
 
 class MainSceneUiFixture : public MainSceneFixture {
 protected:
-    MainSceneUiFixture() {
+    explicit MainSceneUiFixture(Tutorial tutorial = Tutorial::Skip) {
         Services::Get().localization = &localization;
         Services::Get().rewardedVideo = &video;
-        Build();
+        Build(tutorial);
         ui.Wait(1.1);
     }
     // Labels let go of the texts when the scene goes, so it goes first.

@@ -142,7 +142,7 @@ TEST_F(QuestsPanelSceneTest, ProgressShowsWithinFiveSecondsAndAClaimPaysOnceAndR
     Quests().cards[0]->ClaimReward();  // a second press while the card slides out
     EXPECT_EQ(Db().gems, gems + reward);
     EXPECT_EQ(Quests().QuestLevel(quest), level + 1);
-    EXPECT_EQ(Quests().questsClaimed, 1);
+    EXPECT_EQ(Quests().ClaimedQuests(), 1);
 
     ui.Wait(1.5);
     EXPECT_EQ(Db().gems, gems + reward);

@@ -8,6 +8,8 @@
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "state/DataBase.h"
+#include "state/PrestigeController.h"
+#include "ui/UI_Panel_Quests.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -25,6 +27,7 @@ struct Played {
         SimOptions options;
         options.hours = minutes / 60.0;
         options.seed = 5;
+        options.skipTutorial = true;  // the rules play a game past the tutorials
         return options;
     }
     void Run() {
@@ -65,16 +68,30 @@ TEST(AutoPlayerTest, EachRuleBuysOnlyThroughButtonsItCanPress) {
     }
 }
 
-// Greedy builds the second producer once the office sells it and earns more
-// than cheapest, which spends on whatever costs least.
+// Greedy builds the second producer once the office sells it, claims the
+// quests its purchases complete, and earns more than cheapest, which spends
+// on whatever costs least.
 TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
     Played greedy(Rule::Greedy, false, 30.0);
     greedy.Run();
     const double greedyMoney = DataBase::Instance()->money;
     EXPECT_GE(F_Office::Instance()->buildedProducersInt, 2);
+    EXPECT_GT(UI_Panel_Quests::Instance()->ClaimedQuests(), 0);
     Played cheapest(Rule::Cheapest, false, 30.0);
     cheapest.Run();
     EXPECT_GT(greedyMoney, DataBase::Instance()->money);
+}
+
+// With the investor's videos the money for the first prestige comes within
+// the first hour: greedy saves up, buys it in the prestige panel, and plays
+// on in the reloaded factory.
+TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
+    Played game(Rule::Greedy, true, 45.0);
+    game.Run();
+    EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
+    EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
+    EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
+    EXPECT_EQ(game.player->refused(), 0);
 }
 
 // Back after hours away, the welcome panel waits for an answer: the player

@@ -42,7 +42,7 @@ struct Game {
     }
 
     TempFolder folder;
-    SimSession session{SimOptions{}};
+    SimSession session{SimOptions{.skipTutorial = true}};  // a game past the tutorials
     std::ostringstream report;
     ScriptRunner runner{session, "play.tws", report};
     std::int64_t startClock = 0;

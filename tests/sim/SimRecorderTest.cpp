@@ -31,7 +31,7 @@ protected:
         F_Office::Instance()->AddProducer(1);
         session.Advance(90.0);
     }
-    SimSession session{SimOptions{}};
+    SimSession session{SimOptions{.skipTutorial = true}};  // a game past the tutorials
     SimRecorder recorder{session};
 };
 

@@ -104,6 +104,13 @@ protected:
         const std::optional<std::string> text = store.GetRecord("Dt");
         return text ? Dt::FromJson(*text) : std::nullopt;
     }
+    // Nothing of the game is kept: at most the tutorial's note of the steps it
+    // has reported, which outlives any game.
+    bool OnlyTheTutorialsReport() const {
+        MemorySaveStore rest = store;
+        rest.DeleteKey("TUT2");
+        return rest.Empty();
+    }
     bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
@@ -128,14 +135,14 @@ TEST_F(SaveCycleTest, FreshInstallStoresNothingUntilTheStartTutorialIsFinished) 
     game->scene.NotifyPause(true);
     game->scene.NotifyPause(false);
     Quit();
-    EXPECT_TRUE(store.Empty()) << "quitting during the tutorial keeps nothing";
+    EXPECT_TRUE(OnlyTheTutorialsReport()) << "quitting during the tutorial keeps nothing";
 
     Launch(-1);
     EXPECT_EQ(game->tutorial->tutorialStep_start, 0) << "started from scratch";
     EXPECT_DOUBLE_EQ(game->db->money, 0);
     game->tutorial->tutorialStep_start = -2;
     Run(29);
-    EXPECT_TRUE(store.Empty());
+    EXPECT_TRUE(OnlyTheTutorialsReport());
     Run(1.5);  // the 30-second tick
     const std::optional<Dt> record = StoredRecord();
     ASSERT_TRUE(record);
@@ -409,8 +416,7 @@ TEST_F(SaveCycleTest, EveryDamagedRecordIsKeptUnderANameOfItsOwnAndThePlayerIsTo
     EXPECT_EQ(store.GetRecord("Dt_damaged_2"), damaged[1]);
     EXPECT_EQ(store.GetRecord("Dt_damaged_3"), damaged[2]);
     ASSERT_EQ(notices.Pending(), 3u);
-    EXPECT_NE(notices.Front()->find("kept as \"Dt_damaged\""), std::string::npos)
-        << *notices.Front();
+    EXPECT_EQ(*notices.Front(), (PlayerNotice{"notice_record_kept", {{"kept", "Dt_damaged"}}}));
 }
 
 TEST_F(SaveCycleTest, MoneyAndGemsBeyondEveryNumberLoadBackAsTheyWere) {
@@ -443,7 +449,8 @@ TEST_F(SaveCycleTest, ARecordWithAnUnreadableValueLoadsTheRestAndIsKeptAside) {
     EXPECT_DOUBLE_EQ(game->db->gems, 30);
     EXPECT_EQ(store.GetRecord("Dt_damaged"), old);
     ASSERT_EQ(notices.Pending(), 1u);
-    EXPECT_NE(notices.Front()->find("(money)"), std::string::npos) << *notices.Front();
+    EXPECT_EQ(*notices.Front(),
+              (PlayerNotice{"notice_values_kept", {{"fields", "money"}, {"kept", "Dt_damaged"}}}));
 }
 
 TEST_F(SaveCycleTest, PlayTimeAndSessionsStopAtTheirLimitInsteadOfTurningNegative) {

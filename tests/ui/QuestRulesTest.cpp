@@ -47,6 +47,35 @@ TEST(QuestRulesTest, AClaimRaisesTheLevelAndTheLastLevelCompletesTheQuest) {
     }
 }
 
+// Counted from the levels, every claim from a new game to the end of each kind.
+TEST(QuestRulesTest, TheLevelsCountTheClaimsFromANewGameToTheEnd) {
+    struct Case {
+        int quest, level;
+        bool completed;
+        int claims;
+    };
+    const Case cases[] = {
+        {0, 0, false, 0},  {0, 3, false, 3},    {5, 19, true, 20},  {16, 1, false, 0},
+        {16, 8, true, 8},  {17, 19, false, 18}, {17, 20, true, 19}, {18, 49, true, 49},
+        {19, 4, false, 3}, {20, 4, true, 4},    {19, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuestRules::Claims(c.quest, c.level, c.completed), c.claims)
+            << "quest " << c.quest << " level " << c.level;
+    }
+    // Claiming a quest from its first level until it completes counts each claim once.
+    for (int quest = 0; quest < QuestRules::kQuests; ++quest) {
+        int level = quest < 16 ? 0 : 1;
+        bool completed = false;
+        int claims = 0;
+        while (!completed) {
+            level = QuestRules::Raised(quest, level, completed);
+            ++claims;
+            EXPECT_EQ(QuestRules::Claims(quest, level, completed), claims) << quest;
+        }
+    }
+}
+
 TEST(QuestRulesTest, AStoredLevelPastTheEndIsSetToTheBoundAndCompleted) {
     struct Case {
         int quest, level, clamped;

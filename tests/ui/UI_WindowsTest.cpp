@@ -13,10 +13,7 @@ namespace {
 
 class UI_WindowsTest : public MainSceneUiFixture {
 protected:
-    UI_WindowsTest() {
-        tutorial = &scene.CreateObject("Tutorial").AddComponent<UI_Panel_Tutorial>();
-    }
-    UI_Panel_Tutorial* tutorial = nullptr;
+    UI_Panel_Tutorial* tutorial = UI_Panel_Tutorial::Instance();
 };
 
 TEST_F(UI_WindowsTest, OpeningAndClosingAdvanceTheTutorialAtItsSteps) {

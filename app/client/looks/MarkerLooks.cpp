@@ -1,5 +1,6 @@
 // Markers that float over the floor and face the camera: progress rings, the
-// express icon, the purchase marker and the workers' emoji.
+// express icon, the purchase marker, the workers' emoji and the tutorial's
+// hand and arrow.
 #include <cmath>
 #include <string>
 
@@ -87,6 +88,33 @@ Look Emoji(MeshLibrary& meshes, Vec4 face, float smile) {
     return b.Build();
 }
 
+// The tutorial's pointing hand over a building, facing the camera, its
+// fingertip 1.5 above the object's origin.
+Look TutorialHand(MeshLibrary& meshes) {
+    const Vec4 skin = Hex(0xFFD8B0);
+    const Vec4 cuff = kBlue;
+    return LookBuilder(meshes)
+        .Rounded(Leaned(Vec3(0.0f, 2.25f, 0.0f)), Vec3(0.62f, 0.55f, 0.3f), 0.12f, skin,
+                 Vec3(kLean, 0, 0))
+        .Rounded(Leaned(Vec3(0.0f, 1.82f, -0.02f)), Vec3(0.17f, 0.62f, 0.17f), 0.07f, skin,
+                 Vec3(kLean, 0, 0))
+        .Rounded(Leaned(Vec3(-0.36f, 2.2f, -0.02f)), Vec3(0.16f, 0.32f, 0.16f), 0.07f, skin,
+                 Vec3(kLean, 0, -25))
+        .Box(Leaned(Vec3(0.0f, 2.62f, 0.0f)), Vec3(0.6f, 0.18f, 0.32f), cuff, Vec3(kLean, 0, 0))
+        .Build();
+}
+
+// The office tutorial's arrow: a gold arrow pointing down, its tip at the origin.
+Look TutorialArrow(MeshLibrary& meshes) {
+    return LookBuilder(meshes)
+        .Box(Leaned(Vec3(0.0f, 1.1f, 0.0f)), Vec3(0.36f, 1.2f, 0.12f), kGold, Vec3(kLean, 0, 0))
+        .Box(Leaned(Vec3(-0.2f, 0.32f, 0.0f)), Vec3(0.2f, 0.8f, 0.12f), kGoldDeep,
+             Vec3(kLean, 0, 40))
+        .Box(Leaned(Vec3(0.2f, 0.32f, 0.0f)), Vec3(0.2f, 0.8f, 0.12f), kGoldDeep,
+             Vec3(kLean, 0, -40))
+        .Build();
+}
+
 }  // namespace
 
 void AddMarkerLooks(LookRegistry& looks, MeshLibrary& meshes) {
@@ -96,6 +124,8 @@ void AddMarkerLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("emoji_happy", Emoji(meshes, kGold, 1.0f));
     looks.Add("emoji_satisfied", Emoji(meshes, Hex(0xF7D774), 0.0f));
     looks.Add("emoji_sad", Emoji(meshes, Hex(0x9CC3EE), -1.0f));
+    looks.Add("tutorial_hand", TutorialHand(meshes));
+    looks.Add("tutorial_arrow", TutorialArrow(meshes));
 }
 
 }  // namespace tw

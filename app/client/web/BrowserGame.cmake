@@ -9,6 +9,7 @@ set(fonts
   /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 
 target_sources(torqueworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserLoop.cpp)
+target_sources(tw_client PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/BrowserApplication.cpp)
 set_target_properties(torqueworks PROPERTIES
   OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY "${TW_WEB_OUTPUT}")
 set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")

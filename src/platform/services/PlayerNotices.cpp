@@ -4,25 +4,26 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/SaveStore.h"
+#include "platform/services/Services.h"
 
 namespace tw {
 
-void PlayerNotices::Add(const std::string& text) {
-    LogWarning("Notice for the player: " + text);
-    if (std::find(pending_.begin(), pending_.end(), text) == pending_.end())
-        pending_.push_back(text);
+void PlayerNotices::Add(const PlayerNotice& notice) {
+    LogWarning("Notice for the player: " + notice.Text(Services::Get().localization));
+    if (std::find(pending_.begin(), pending_.end(), notice) == pending_.end())
+        pending_.push_back(notice);
 }
 
 void PlayerNotices::CollectFrom(SaveStore* store) {
     if (store == nullptr) return;
-    while (std::optional<std::string> notice = store->TakeNotice()) Add(*notice);
+    while (std::optional<PlayerNotice> notice = store->TakeNotice()) Add(*notice);
 }
 
-std::optional<std::string> PlayerNotices::Take() {
+std::optional<PlayerNotice> PlayerNotices::Take() {
     if (pending_.empty()) return std::nullopt;
-    std::string text = std::move(pending_.front());
+    PlayerNotice notice = std::move(pending_.front());
     pending_.pop_front();
-    return text;
+    return notice;
 }
 
 }  // namespace tw

@@ -8,22 +8,24 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/PlayerNotice.h"
+
 namespace tw {
 
 class SaveStore;
 
 class PlayerNotices {
 public:
-    void Add(const std::string& text);
+    void Add(const PlayerNotice& notice);
     // Moves the notices the store has left into this list.
     void CollectFrom(SaveStore* store);
     // The oldest notice not yet shown, or nothing.
-    const std::string* Front() const { return pending_.empty() ? nullptr : &pending_.front(); }
-    std::optional<std::string> Take();
+    const PlayerNotice* Front() const { return pending_.empty() ? nullptr : &pending_.front(); }
+    std::optional<PlayerNotice> Take();
     std::size_t Pending() const { return pending_.size(); }
 
 private:
-    std::deque<std::string> pending_;
+    std::deque<PlayerNotice> pending_;
 };
 
 }  // namespace tw

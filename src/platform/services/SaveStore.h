@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/PlayerNotice.h"
+
 namespace tw {
 
 class SaveStore {
@@ -38,7 +40,7 @@ public:
 
     // The oldest message for the player the store has left (a damaged file
     // kept aside, a save that failed), or nothing.
-    virtual std::optional<std::string> TakeNotice() { return std::nullopt; }
+    virtual std::optional<PlayerNotice> TakeNotice() { return std::nullopt; }
 };
 
 }  // namespace tw

@@ -108,8 +108,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, Options options)
         Close();
         LogWarning("Save store: " + path_ + " is damaged: " + problem);
         const std::string keptPath = DamagedFileKeeper::KeepAside(path_, Clock());
-        AddNotice("Your save file was damaged and has been kept aside as " + keptPath +
-                  "; a new game begins.");
+        AddNotice({"notice_save_damaged", {{"path", keptPath}}});
         result = TryOpen(problem);
     }
     if (result != OpenResult::Ok) {
@@ -246,7 +245,7 @@ bool SqliteSaveStore::Run(SqliteStatement& statement, const std::string& what) {
     if (batchDepth_ > 0) {
         batchFailed_ = true;
     } else {
-        AddNotice("Your progress could not be saved (" + lastProblem_ + ").");
+        NoticeFailedSave();
     }
     return false;
 }
@@ -259,7 +258,11 @@ void SqliteSaveStore::RollBack() {
     }
 }
 
-void SqliteSaveStore::AddNotice(const std::string& notice) {
+void SqliteSaveStore::NoticeFailedSave() {
+    AddNotice({"notice_save_failed", {{"problem", lastProblem_}}});
+}
+
+void SqliteSaveStore::AddNotice(const PlayerNotice& notice) {
     for (const auto& pending : notices_) {
         if (pending == notice) return;
     }
@@ -270,9 +273,9 @@ std::int64_t SqliteSaveStore::WrittenRows() const {
     return db_ != nullptr ? sqlite3_total_changes64(db_) : 0;
 }
 
-std::optional<std::string> SqliteSaveStore::TakeNotice() {
+std::optional<PlayerNotice> SqliteSaveStore::TakeNotice() {
     if (notices_.empty()) return std::nullopt;
-    std::string notice = std::move(notices_.front());
+    PlayerNotice notice = std::move(notices_.front());
     notices_.pop_front();
     return notice;
 }
@@ -376,7 +379,7 @@ bool SqliteSaveStore::CommitBatch() {
         if (Run(statements_->commit, "finish the save")) return true;
     }
     RollBack();
-    AddNotice("Your progress could not be saved (" + lastProblem_ + ").");
+    NoticeFailedSave();
     return false;
 }
 

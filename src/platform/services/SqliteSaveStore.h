@@ -73,7 +73,7 @@ public:
 
     // The oldest message for the player not yet taken (a damaged file kept
     // aside, a save that failed), or nothing.
-    std::optional<std::string> TakeNotice() override;
+    std::optional<PlayerNotice> TakeNotice() override;
     const std::string& Path() const { return path_; }
     // Rows written since the store opened; when it moves, a save landed (the
     // browser build then copies the file to the browser's storage).
@@ -99,7 +99,8 @@ private:
     // Steps a bound statement; a failure is logged and spoils the open batch.
     bool Run(SqliteStatement& statement, const std::string& what);
     void RollBack();
-    void AddNotice(const std::string& notice);
+    void AddNotice(const PlayerNotice& notice);
+    void NoticeFailedSave();
 
     std::string path_;
     Options options_;
@@ -109,7 +110,7 @@ private:
     int batchDepth_ = 0;
     bool batchFailed_ = false;
     std::string lastProblem_;
-    std::deque<std::string> notices_;
+    std::deque<PlayerNotice> notices_;
 };
 
 }  // namespace tw

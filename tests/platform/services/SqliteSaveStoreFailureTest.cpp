@@ -157,8 +157,8 @@ TEST_F(SaveStoreFailureTest, DamagedFileIsKeptAsideAndAFreshStoreWorks) {
         EXPECT_TRUE(TempFolder::Read(other / kKeptName) == damagedBytes) << "kept bytes differ";
         EXPECT_TRUE(TempFolder::Read(other / (std::string(kKeptName) + "-wal")) == damagedLog)
             << "its log is kept beside it";
-        EXPECT_EQ(store.TakeNotice(), "Your save file was damaged and has been kept aside as " +
-                                          (other / kKeptName) + "; a new game begins.");
+        EXPECT_EQ(store.TakeNotice(),
+                  (PlayerNotice{"notice_save_damaged", {{"path", other / kKeptName}}}));
         EXPECT_EQ(store.TakeNotice(), std::nullopt);
         EXPECT_FALSE(store.HasKey("key1"));
         store.SetInt("coins", 3);
@@ -252,7 +252,7 @@ TEST_F(SaveStoreFailureTest, SaveOnAFullDiskReportsFailureAndKeepsThePreviousSav
         store.SetInt("gems", 5);
         if (store.CommitBatch()) return 1;
         const auto notice = store.TakeNotice();
-        if (!notice || notice->find("could not be saved") == std::string::npos) return 2;
+        if (!notice || notice->key != "notice_save_failed") return 2;
         store.SetRecord("Dt", std::string(1'000'000, 'e'));  // a single write fails alike
         return store.TakeNotice() ? 0 : 3;
     });

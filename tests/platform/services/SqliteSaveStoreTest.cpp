@@ -236,7 +236,7 @@ TEST_F(SqliteSaveStoreTest, SaveWhileAnotherProgramWritesReportsFailure) {
     store->SetInt("coins", 3);
     const auto notice = store->TakeNotice();
     ASSERT_TRUE(notice.has_value());
-    EXPECT_NE(notice->find("could not be saved (database is locked)"), std::string::npos);
+    EXPECT_EQ(*notice, (PlayerNotice{"notice_save_failed", {{"problem", "database is locked"}}}));
     EXPECT_EQ(store->TakeNotice(), std::nullopt) << "the same failure is told once";
     EXPECT_NE(log.find("locked"), std::string::npos);
 

@@ -1,0 +1,42 @@
+// The greedy player on the shipped economy: it keeps the pacing of a new
+// game from drifting when the tables change. The curve itself is in
+// data/README.md (torqueworks-sim --player greedy --hours 2 --csv FILE).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "AutoPlayer.h"
+#include "SimRecorder.h"
+#include "SimSession.h"
+
+namespace tw {
+namespace {
+
+std::map<std::string, double> GreedyMilestones(double minutes) {
+    SimOptions options;
+    options.hours = minutes / 60.0;
+    options.skipTutorial = true;  // the player's rule plays a game past the tutorials
+    SimSession session(options);
+    SimRecorder recorder(session);
+    session.SetFrameObserver([&recorder] { recorder.Observe(); });
+    AutoPlayer player(session, AutoPlayer::Rule::Greedy, false);
+    session.SetTurn([&player] { player.Turn(); });
+    session.Run([](std::int64_t) {});
+    std::map<std::string, double> reached;
+    for (const SimRecorder::Milestone& m : recorder.Milestones()) reached[m.name] = m.seconds;
+    return reached;
+}
+
+TEST(EconomyCurveTest, TheFirstHalfHourKeepsItsPace) {
+    std::map<std::string, double> at = GreedyMilestones(35.0);
+    EXPECT_GT(at["first purchase"], 0.0);
+    EXPECT_LE(at["first purchase"], 60.0) << "a first level within a minute";
+    EXPECT_GE(at["producer 2 built"], 15 * 60.0);
+    EXPECT_LE(at["producer 2 built"], 22 * 60.0) << "the second producer in about 18 minutes";
+    EXPECT_GE(at["producer 3 built"], 25 * 60.0);
+    EXPECT_LE(at["producer 3 built"], 33 * 60.0) << "the third in under half an hour";
+}
+
+}  // namespace
+}  // namespace tw
