@@ -1,8 +1,8 @@
 #include "ScriptReader.h"
 
 #include <array>
-#include <cmath>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -14,63 +14,25 @@ namespace {
 
 using Kind = ScriptAction::Kind;
 
+// The script's own actions; every other line is an interface command.
 struct Grammar {
     const char* name;
     Kind kind;
-    const char* arguments;  // n: name or file, d: duration, s: seed, D: optional duration
+    const char* arguments;  // f: file, d: duration, s: seed, D: optional duration
 };
 
-constexpr std::array<Grammar, 10> kActions = {{{"wait", Kind::Wait, "d"},
-                                               {"tap", Kind::Tap, "n"},
-                                               {"press", Kind::Press, "n"},
-                                               {"hold", Kind::Hold, "nd"},
-                                               {"back", Kind::Back, ""},
-                                               {"away", Kind::Away, "d"},
-                                               {"restart", Kind::Restart, "D"},
-                                               {"seed", Kind::Seed, "s"},
-                                               {"dump", Kind::Dump, "n"},
-                                               {"quit", Kind::Quit, ""}}};
-
-// Digits with at most one point, then an optional unit; nothing else (no sign,
-// exponent, "nan" or "inf").
-std::optional<double> ParseDuration(const std::string& word) {
-    std::size_t i = 0;
-    double value = 0.0, scale = 0.0;
-    bool digits = false;
-    for (; i < word.size(); ++i) {
-        const char c = word[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-            if (scale == 0.0) {
-                value = value * 10.0 + (c - '0');
-            } else {
-                value += (c - '0') * scale;
-                scale /= 10.0;
-            }
-        } else if (c == '.' && scale == 0.0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return std::nullopt;
-    const std::string unit = word.substr(i);
-    if (unit == "m")
-        value *= 60.0;
-    else if (unit == "h")
-        value *= 3600.0;
-    else if (!unit.empty() && unit != "s")
-        return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
+constexpr std::array<Grammar, 5> kActions = {{{"away", Kind::Away, "d"},
+                                              {"restart", Kind::Restart, "D"},
+                                              {"seed", Kind::Seed, "s"},
+                                              {"dump", Kind::Dump, "f"},
+                                              {"quit", Kind::Quit, ""}}};
 
 class LineReader {
 public:
-    LineReader(const std::string& file, int line) : file_(file), line_(line) {}
+    LineReader(const std::string& source, int line) : source_(source), line_(line) {}
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw ScriptError(file_ + ":" + std::to_string(line_) + ": " + message);
+        throw ScriptError(source_ + ":" + std::to_string(line_) + ": " + message);
     }
 
     ScriptAction Read(std::vector<std::string> words, double& clock) {
@@ -84,16 +46,20 @@ public:
             if (words.size() == 1) Fail("an action must follow " + words.front());
             words.erase(words.begin());
         }
-        const Grammar& grammar = Find(words.front());
-        action.kind = grammar.kind;
-        const std::string arguments = grammar.arguments;
+        const Grammar* grammar = Find(words);
+        if (grammar == nullptr) {
+            Command(words, action);
+            clock += action.command.seconds;  // wait and hold
+            return action;
+        }
+        action.kind = grammar->kind;
+        const std::string arguments = grammar->arguments;
         const bool optional = arguments == "D";
         const std::size_t given = words.size() - 1;
         if (given > arguments.size() || (given < arguments.size() && !optional))
-            Fail(words.front() + " takes " + Usage(grammar) + ", not " + std::to_string(given) +
+            Fail(words.front() + " takes " + Usage(*grammar) + ", not " + std::to_string(given) +
                  " argument" + (given == 1 ? "" : "s"));
         for (std::size_t a = 0; a < given; ++a) Argument(action, arguments[a], words[a + 1]);
-        if (action.kind == Kind::Wait || action.kind == Kind::Hold) clock += action.seconds;
         return action;
     }
 
@@ -105,22 +71,38 @@ private:
         return std::to_string(arguments.size()) + " argument" + (arguments.size() == 1 ? "" : "s");
     }
 
-    const Grammar& Find(const std::string& word) const {
+    // The script's own action the words name, or nullptr for an interface
+    // command ("dump" alone is the interface's).
+    const Grammar* Find(const std::vector<std::string>& words) const {
         for (const Grammar& grammar : kActions)
-            if (word == grammar.name) return grammar;
-        Fail("unknown action \"" + word + "\"");
+            if (words.front() == grammar.name && !(grammar.kind == Kind::Dump && words.size() == 1))
+                return &grammar;
+        if (!UiCommand::Knows(words.front()))
+            Fail("unknown action \"" + words.front() +
+                 "\" (tap, press, hold, back, wait, open, dump, away, restart, seed or quit)");
+        return nullptr;
+    }
+
+    void Command(const std::vector<std::string>& words, ScriptAction& action) const {
+        std::string line;
+        for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+        try {
+            action.command = UiCommand::Parse(line);
+        } catch (const UiCommandError& error) {
+            Fail(error.what());
+        }
     }
 
     double Duration(const std::string& word, const char* what) const {
-        const std::optional<double> value = ParseDuration(word);
+        const std::optional<double> value = UiCommand::ParseDuration(word);
         if (!value)
             Fail(std::string("bad ") + what + " \"" + word + "\" (a number with s, m or h)");
         return *value;
     }
 
     void Argument(ScriptAction& action, char type, const std::string& word) const {
-        if (type == 'n') {
-            action.target = word;
+        if (type == 'f') {
+            action.file = word;
         } else if (type == 's') {
             const std::optional<std::uint64_t> seed = Random::ParseSeed(word);
             if (!seed) Fail("bad seed \"" + word + "\" (a whole number from 0)");
@@ -130,7 +112,7 @@ private:
         }
     }
 
-    const std::string& file_;
+    const std::string& source_;
     int line_;
 };
 
@@ -143,7 +125,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 }  // namespace
 
-std::vector<ScriptAction> ScriptReader::Read(std::istream& in, const std::string& fileName) {
+std::vector<ScriptAction> ScriptReader::Read(std::istream& in, const std::string& name) {
     std::vector<ScriptAction> actions;
     double clock = 0.0;  // game time the script has reached, for "@TIME" checks
     int number = 0;
@@ -151,15 +133,24 @@ std::vector<ScriptAction> ScriptReader::Read(std::istream& in, const std::string
         ++number;
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
-        actions.push_back(LineReader(fileName, number).Read(std::move(words), clock));
+        actions.push_back(LineReader(name, number).Read(std::move(words), clock));
     }
+    if (in.bad()) throw ScriptError(name + ": cannot be read");
     return actions;
 }
 
 std::vector<ScriptAction> ScriptReader::ReadFile(const std::string& path) {
+    if (path == "-") return Read(std::cin, "the standard input");
     std::ifstream file(path);
     if (!file) throw ScriptError(path + ": cannot open the script");
     return Read(file, path);
+}
+
+std::vector<ScriptAction> ScriptReader::ReadLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    std::istringstream in(joined);
+    return Read(in, "--do");
 }
 
 }  // namespace tw

@@ -11,38 +11,28 @@ namespace tw {
 
 using Kind = ScriptAction::Kind;
 
-ScriptRunner::ScriptRunner(SimSession& session, std::string fileName, std::ostream& report)
-    : session_(session), fileName_(std::move(fileName)), report_(report) {}
+ScriptRunner::ScriptRunner(SimSession& session, std::string source, Outputs outputs)
+    : session_(session), source_(std::move(source)), outputs_(outputs) {}
 
 bool ScriptRunner::Run(const std::vector<ScriptAction>& actions) {
     for (const ScriptAction& action : actions) {
-        if (QuitSignals::Received() != 0) return false;
+        if (QuitSignals::Received() != 0) break;
         if (action.at >= 0.0) session_.Advance(action.at - session_.GameSeconds());
         if (action.kind == Kind::Quit) {
             session_.Quit();
+            outputs_.out.flush();
             return true;
         }
         Do(action);
     }
+    outputs_.out.flush();
     return false;
 }
 
 void ScriptRunner::Do(const ScriptAction& action) {
     switch (action.kind) {
-        case Kind::Wait:
-            session_.Advance(action.seconds);
-            break;
-        case Kind::Tap:
-            Note(action, session_.commands().Tap(action.target));
-            break;
-        case Kind::Press:
-            Note(action, session_.commands().Press(action.target));
-            break;
-        case Kind::Hold:
-            Note(action, session_.commands().Hold(action.target, action.seconds));
-            break;
-        case Kind::Back:
-            Note(action, session_.commands().Back());
+        case Kind::Command:
+            Note(action, session_.commands().Run(action.command));
             break;
         case Kind::Away:
             session_.Pause(action.seconds);
@@ -54,7 +44,7 @@ void ScriptRunner::Do(const ScriptAction& action) {
             session_.Reseed(action.seed);
             break;
         case Kind::Dump:
-            StateDump::Write(session_, action.target);
+            StateDump::Write(session_, action.file);
             break;
         case Kind::Quit:
             break;  // handled by Run
@@ -62,9 +52,11 @@ void ScriptRunner::Do(const ScriptAction& action) {
 }
 
 void ScriptRunner::Note(const ScriptAction& action, const UiCommandResult& result) {
+    if (outputs_.echo || action.command.kind == UiCommand::Kind::Dump)
+        outputs_.out << result.text << "\n";
     if (result.ok) return;
     ++unanswered_;
-    report_ << fileName_ << ":" << action.line << ": " << result.text << "\n";
+    outputs_.report << source_ << ":" << action.line << ": " << result.text << "\n";
 }
 
 }  // namespace tw

@@ -1,9 +1,10 @@
 #pragma once
-// Plays a read script on a session, action by action; taps, presses, holds and
-// the back key go through the interface commands, as a player's would.
-// Commands that change nothing (a button not interactable or covered, a name
-// not shown) are reported on `report` with the script's file and line, and
-// counted; the script goes on.
+// Plays read script actions on a session, one by one; the interface commands
+// go through the session's UiCommands, as a player's taps and presses would.
+// A command that changes nothing (a button not interactable or covered, a
+// name not shown) is reported on `report` with the source and line, and
+// counted; the script goes on. A plain "dump" prints the shown panels on
+// `out`; with `echo`, every command's result goes there too, one a line.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,7 +18,13 @@ struct UiCommandResult;
 
 class ScriptRunner {
 public:
-    ScriptRunner(SimSession& session, std::string fileName, std::ostream& report);
+    struct Outputs {
+        std::ostream& report;
+        std::ostream& out;
+        bool echo = false;
+    };
+
+    ScriptRunner(SimSession& session, std::string source, Outputs outputs);
 
     // Runs every action, or up to a quit signal; true when the script ended with
     // quit (the game has saved).
@@ -29,8 +36,8 @@ private:
     void Note(const ScriptAction& action, const UiCommandResult& result);
 
     SimSession& session_;
-    std::string fileName_;
-    std::ostream& report_;
+    std::string source_;
+    Outputs outputs_;
     int unanswered_ = 0;
 };
 

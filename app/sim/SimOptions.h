@@ -1,9 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "ui/UiCommand.h"
 
 namespace tw {
 
@@ -15,9 +12,6 @@ struct SimOptions {
     bool skipTutorial = false;  // start past the three tutorials
     bool soak = false;          // check the invariants of SimSoak every game minute
     double hours = 1.0;         // of game time
-    bool hoursGiven = false;
-    // Played first, one after another; then the run goes on to `hours` if they were given.
-    std::vector<UiCommand> commands;
     std::string player;   // greedy, cheapest or idle; empty: nobody plays
     bool videos = false;  // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;

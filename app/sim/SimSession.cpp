@@ -71,9 +71,7 @@ SimSession::SimSession(const SimOptions& options)
     services.rewardedVideo = video_.get();
     Start(options.seed);
     if (options.fullPreset) FullFactoryPreset::Apply();
-    const bool onlyCommands = !options.commands.empty() && !options.hoursGiven;
-    totalFrames_ =
-        onlyCommands ? 0 : std::llround(options.hours * 3600.0 * options.framesPerSecond);
+    totalFrames_ = std::llround(options.hours * 3600.0 * options.framesPerSecond);
 }
 
 SimSession::~SimSession() {
@@ -110,18 +108,6 @@ void SimSession::Rebuild() {
     sales_->sold = sold;
     sales_->complete = complete;
     sales_->value = value;
-}
-
-bool SimSession::RunCommands(std::ostream& out) {
-    bool ok = true;
-    for (const UiCommand& command : options_.commands) {
-        const UiCommandResult result = commands_->Run(command);
-        out << result.text << "\n";
-        ok = ok && result.ok;
-        if (QuitSignals::Received() != 0) break;
-    }
-    out.flush();
-    return ok;
 }
 
 std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progress) {

@@ -2,7 +2,8 @@
 // One headless game: installs the services (the SQLite store of the save
 // folder, or a store in memory; the machine's clock, or one that moves with
 // game time), builds MainScene, applies the preset and keeps the wanted number
-// of workers, plays the interface commands, then runs frames of fixed length.
+// of workers, then runs frames of fixed length; interface commands play
+// through its UiCommands, on its frames.
 // The game shows the language the options ask for, else the one the save
 // keeps, else English, as the desktop game does. Outside addresses are
 // recorded, never opened; achievements are kept in the session's store. A restart
@@ -43,9 +44,6 @@ public:
 
     // Frames of the --hours the options ask for.
     std::int64_t TotalFrames() const { return totalFrames_; }
-    // Plays the options' interface commands, writing each result on a line of
-    // `out` (a dump as its JSON). Returns false when one could not be done.
-    bool RunCommands(std::ostream& out);
     // Runs up to TotalFrames, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);

@@ -19,7 +19,6 @@
 #include "ScriptRunner.h"
 #include "SimRecorder.h"
 #include "SimReport.h"
-#include "SimScript.h"
 #include "SimSession.h"
 #include "StateDump.h"
 #include "TextFile.h"
@@ -60,18 +59,25 @@ std::string CheckSeed(const std::string& text) {
                                        : "expected a whole number from 0 to 18446744073709551615";
 }
 
-struct Script {
+// The interface commands of --do and --commands, read by the script reader
+// (so every script action may stand there too); their results are printed.
+struct Commands {
     std::vector<std::string> lines;  // --do
     std::string file;                // --commands
+    bool hoursGiven = false;
+    std::vector<tw::ScriptAction> given, read;  // of --do and of the file
+
+    bool Any() const { return !lines.empty() || !file.empty(); }
 };
 
-void DescribeCommands(CLI::App& app, Script& script) {
+void DescribeCommands(CLI::App& app, Commands& script) {
     app.add_option("--do", script.lines,
                    "Play one interface command, as a player would, before the run goes on; "
                    "repeat it for more, they play in order. Each result is printed on a line "
                    "(a command that cannot be done, such as a press of a disabled button, "
                    "changes nothing and says so). Without --hours the run ends after the last "
-                   "command. E.g. --do 'tap F_Office' --do 'press button_close'. The commands:\n" +
+                   "command. E.g. --do 'tap F_Office' --do 'press button_close'. The commands "
+                   "(and the actions of --script):\n" +
                        std::string(tw::UiCommand::Usage()))
         ->type_name("CMD");
     app.add_option("--commands", script.file,
@@ -118,7 +124,8 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                    "Let an automatic player play through the interface, as a player taps and "
                    "presses: greedy buys what adds the most income per money spent, cheapest the "
                    "cheapest offer, idle nothing; each answers the welcome and reward panels, "
-                   "e.g. --player greedy")
+                   "claims quests and prestiges by its rule; a new game starts past the tutorials "
+                   "(--tutorial skip), e.g. --player greedy")
         ->type_name("NAME")
         ->check(CLI::IsMember({"greedy", "cheapest", "idle"}));
     app.add_option_function<std::string>(
@@ -188,13 +195,14 @@ void DescribeOutputs(CLI::App& app, Outputs& outputs) {
 
 // Options that do not go together. Runs play fresh games side by side:
 // nothing they could share or write over.
-std::string CheckTogether(const Outputs& outputs, const tw::SimOptions& options) {
+std::string CheckTogether(const Outputs& outputs, const tw::SimOptions& options,
+                          const Commands& commands) {
     if (!options.player.empty() && !outputs.script.empty())
         return "--player plays on its own: leave out --script";
     if (options.videos && options.player.empty()) return "--videos yes needs a --player";
     if (outputs.runs == 1) return "";
     if (!outputs.script.empty() || !outputs.dump.empty() || !outputs.csv.empty() ||
-        !outputs.svg.empty() || !options.saveDir.empty() || !options.commands.empty())
+        !outputs.svg.empty() || !options.saveDir.empty() || commands.Any())
         return "--runs plays fresh games only: leave out --script, --dump, --csv, --svg, "
                "--save-dir, --do and --commands";
     return "";
@@ -254,20 +262,28 @@ void TellPlayer(const Game& game) {
               << " refused\n";
 }
 
-int Run(tw::SimOptions options, const Outputs& outputs) {
-    std::vector<tw::ScriptAction> script;
-    if (!outputs.script.empty()) {
-        script = tw::ScriptReader::ReadFile(outputs.script);
-        options.manualClock = true;
-    }
+// Plays --do, then --commands, each result on a line; true when one quit.
+bool PlayCommands(tw::SimSession& session, const Commands& commands) {
+    const tw::ScriptRunner::Outputs outputs{std::cerr, std::cout, true};
+    return tw::ScriptRunner(session, "--do", outputs).Run(commands.given) ||
+           tw::ScriptRunner(session, commands.file, outputs).Run(commands.read);
+}
+
+int Run(tw::SimOptions options, const Outputs& outputs, const Commands& commands,
+        const std::vector<tw::ScriptAction>& script) {
+    if (!outputs.script.empty()) options.manualClock = true;
     const auto started = std::chrono::steady_clock::now();
     Game game(options);
     tw::SimSession& session = game.session;
     const tw::SimRecorder& recorder = game.recorder;
-    session.RunCommands(std::cout);
-    if (outputs.script.empty()) {
+    if (PlayCommands(session, commands)) {
+        // quit: the game has saved
+    } else if (!outputs.script.empty()) {
+        if (!tw::ScriptRunner(session, outputs.script, {std::cerr, std::cout}).Run(script))
+            session.Quit();
+    } else if (!commands.Any() || commands.hoursGiven) {
         Play(session);
-    } else if (!tw::ScriptRunner(session, outputs.script, std::cerr).Run(script)) {
+    } else {
         session.Quit();
     }
     if (!outputs.dump.empty()) tw::StateDump::Write(session, outputs.dump);
@@ -313,21 +329,33 @@ int main(int argc, char** argv) {
                "from DIR.");
     tw::SimOptions options;
     Describe(app, options);
-    Script script;
-    DescribeCommands(app, script);
+    Commands commands;
+    DescribeCommands(app, commands);
     Outputs outputs;
     DescribeOutputs(app, outputs);
+    std::vector<tw::ScriptAction> script;
     try {
         app.parse(argc, argv);
-        options.hoursGiven = app.count("--hours") > 0;
-        options.commands = tw::SimScript::Read(script.lines, script.file);
-        if (const std::string refused = CheckTogether(outputs, options); !refused.empty())
+        commands.hoursGiven = app.count("--hours") > 0;
+        // The players do not follow the start tutorial's hands yet: they play past it.
+        if (!options.player.empty()) {
+            if (app.count("--tutorial") > 0 && !options.skipTutorial)
+                throw CLI::ValidationError(
+                    "--player plays past the tutorials: leave out "
+                    "--tutorial play");
+            options.skipTutorial = true;
+        }
+        if (const std::string refused = CheckTogether(outputs, options, commands); !refused.empty())
             throw CLI::ValidationError(refused);
+        // Every line is read before the game starts.
+        commands.given = tw::ScriptReader::ReadLines(commands.lines);
+        if (!commands.file.empty()) commands.read = tw::ScriptReader::ReadFile(commands.file);
+        if (!outputs.script.empty()) script = tw::ScriptReader::ReadFile(outputs.script);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the options.\n";
         return kBadOptions;
-    } catch (const tw::UiCommandError& e) {
+    } catch (const tw::ScriptError& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\nRun with --help to see the commands.\n";
         return kBadOptions;
     }
@@ -335,10 +363,8 @@ int main(int argc, char** argv) {
     // Data and save errors name their file and field; anything else still
     // ends with a message and exit code 1, never an abort.
     try {
-        return outputs.runs > 1 ? RunMany(options, outputs) : Run(options, outputs);
-    } catch (const tw::ScriptError& e) {
-        std::cerr << "torqueworks-sim: " << e.what() << "\n";
-        return kBadOptions;
+        return outputs.runs > 1 ? RunMany(options, outputs)
+                                : Run(options, outputs, commands, script);
     } catch (const std::exception& e) {
         std::cerr << "torqueworks-sim: " << e.what() << "\n";
     }

@@ -34,13 +34,10 @@ constexpr std::array<Form, 7> kForms{{
 constexpr double kMostSeconds = 24.0 * 3600.0;
 
 double Seconds(const std::string& word) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
-        value < 0.0 || value > kMostSeconds) {
+    const std::optional<double> value = UiCommand::ParseDuration(word);
+    if (!value || *value > kMostSeconds)
         throw UiCommandError("'" + word + "' is no number of seconds from 0 to 86400");
-    }
-    return value;
+    return *value;
 }
 
 int Index(const std::string& word) {
@@ -53,6 +50,46 @@ int Index(const std::string& word) {
 }
 
 }  // namespace
+
+bool UiCommand::Knows(const std::string& word) {
+    for (const Form& form : kForms)
+        if (word == form.word) return true;
+    return false;
+}
+
+// Digits with at most one point, then an optional unit; nothing else (no
+// sign, exponent, "nan" or "inf").
+std::optional<double> UiCommand::ParseDuration(const std::string& word) {
+    std::size_t i = 0;
+    double value = 0.0, scale = 0.0;
+    bool digits = false;
+    for (; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (scale == 0.0) {
+                value = value * 10.0 + (c - '0');
+            } else {
+                value += (c - '0') * scale;
+                scale /= 10.0;
+            }
+        } else if (c == '.' && scale == 0.0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    const std::string unit = word.substr(i);
+    if (unit == "m")
+        value *= 60.0;
+    else if (unit == "h")
+        value *= 3600.0;
+    else if (!unit.empty() && unit != "s")
+        return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 UiCommand UiCommand::Parse(const std::string& line) {
     std::istringstream in(line);
@@ -86,7 +123,7 @@ const char* UiCommand::Usage() {
            "                     card_3/button_buy, panel_Office/card_3/button_buy, toggle_music)\n"
            "hold BUTTON SECONDS  hold the pointer down on a button\n"
            "back                 the back key\n"
-           "wait SECONDS         let the game run\n"
+           "wait SECONDS         let the game run (SECONDS may end in s, m or h: 90, 2.5m, 1h)\n"
            "open PANEL [INDEX]   run a panel's open operation (Producer 2, Stats, Settings)\n"
            "dump                 print the shown panels' texts and controls as JSON\n";
 }

@@ -9,8 +9,10 @@
 //   wait SECONDS          the game runs on for that long
 //   open PANEL [INDEX]    a panel's open operation, as a scene button runs it (Producer 0)
 //   dump                  the shown panels' texts and controls, as JSON
-// Blank lines and lines starting with '#' are no commands. Parse throws
-// UiCommandError with a message that names the problem.
+// SECONDS are digits with an optional point and unit (90, 1.5, 2.5m, 1h), up
+// to a day. Blank lines and lines starting with '#' are no commands. Parse
+// throws UiCommandError with a message that names the problem.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,11 @@ struct UiCommand {
 
     // Kind::None for a blank line or a comment.
     static UiCommand Parse(const std::string& line);
+    // Whether `word` starts a command (tap, press, ...).
+    static bool Knows(const std::string& word);
+    // A duration: digits with at most one point and an optional unit s, m or h
+    // (no sign, exponent, nan or inf); nullopt for anything else.
+    static std::optional<double> ParseDuration(const std::string& word);
     // Every command's form, one a line, for help texts.
     static const char* Usage();
 };

@@ -15,35 +15,42 @@ std::vector<ScriptAction> Read(const std::string& text) {
 }
 
 TEST(ScriptReader, ReadsEveryActionWithItsArguments) {
+    using Command = UiCommand::Kind;
     struct Case {
         const char* line;
         Kind kind;
-        double seconds;
-        const char* target;
+        Command command;
+        double seconds;    // of the command or the action
+        const char* name;  // of the command, or the dump's file
         std::uint64_t seed;
     };
     const Case cases[] = {
-        {"wait 90", Kind::Wait, 90, "", 0},
-        {"wait 2.5m", Kind::Wait, 150, "", 0},
-        {"tap Producer_0", Kind::Tap, 0, "Producer_0", 0},
-        {"press Button_Upgrade", Kind::Press, 0, "Button_Upgrade", 0},
-        {"hold Button_Upgrade 3s", Kind::Hold, 3, "Button_Upgrade", 0},
-        {"back", Kind::Back, 0, "", 0},
-        {"away 3h", Kind::Away, 10800, "", 0},
-        {"restart", Kind::Restart, 0, "", 0},
-        {"restart 0.5h", Kind::Restart, 1800, "", 0},
-        {"seed 18446744073709551615", Kind::Seed, 0, "", 18446744073709551615ull},
-        {"dump out/state.json", Kind::Dump, 0, "out/state.json", 0},
-        {"quit", Kind::Quit, 0, "", 0},
+        {"wait 90", Kind::Command, Command::Wait, 90, "", 0},
+        {"wait 2.5m", Kind::Command, Command::Wait, 150, "", 0},
+        {"tap Producer_0", Kind::Command, Command::Tap, 0, "Producer_0", 0},
+        {"press Button_Upgrade", Kind::Command, Command::Press, 0, "Button_Upgrade", 0},
+        {"hold Button_Upgrade 3s", Kind::Command, Command::Hold, 3, "Button_Upgrade", 0},
+        {"back", Kind::Command, Command::Back, 0, "", 0},
+        {"open Producer 2", Kind::Command, Command::Open, 0, "Producer", 0},
+        {"dump", Kind::Command, Command::Dump, 0, "", 0},
+        {"away 3h", Kind::Away, Command::None, 10800, "", 0},
+        {"restart", Kind::Restart, Command::None, 0, "", 0},
+        {"restart 0.5h", Kind::Restart, Command::None, 1800, "", 0},
+        {"seed 18446744073709551615", Kind::Seed, Command::None, 0, "", 18446744073709551615ull},
+        {"dump out/state.json", Kind::Dump, Command::None, 0, "out/state.json", 0},
+        {"quit", Kind::Quit, Command::None, 0, "", 0},
     };
     for (const Case& c : cases) {
         const std::vector<ScriptAction> actions = Read(c.line);
         ASSERT_EQ(actions.size(), 1u) << c.line;
-        EXPECT_EQ(actions[0].kind, c.kind) << c.line;
-        EXPECT_DOUBLE_EQ(actions[0].seconds, c.seconds) << c.line;
-        EXPECT_EQ(actions[0].target, c.target) << c.line;
-        EXPECT_EQ(actions[0].seed, c.seed) << c.line;
-        EXPECT_EQ(actions[0].at, -1.0) << c.line;
+        const ScriptAction& a = actions[0];
+        EXPECT_EQ(a.kind, c.kind) << c.line;
+        EXPECT_EQ(a.command.kind, c.command) << c.line;
+        EXPECT_DOUBLE_EQ(a.kind == Kind::Command ? a.command.seconds : a.seconds, c.seconds)
+            << c.line;
+        EXPECT_EQ(a.kind == Kind::Command ? a.command.name : a.file, c.name) << c.line;
+        EXPECT_EQ(a.seed, c.seed) << c.line;
+        EXPECT_EQ(a.at, -1.0) << c.line;
     }
 }
 
@@ -58,7 +65,7 @@ TEST(ScriptReader, SkipsCommentsAndBlankLinesAndKeepsLineNumbersAndTimes) {
     EXPECT_EQ(actions[0].line, 3);
     EXPECT_EQ(actions[1].line, 4);
     EXPECT_EQ(actions[1].at, 60.0);
-    EXPECT_EQ(actions[2].kind, Kind::Press);
+    EXPECT_EQ(actions[2].command.kind, UiCommand::Kind::Press);
     EXPECT_EQ(actions[2].line, 5);
 }
 
@@ -68,18 +75,24 @@ TEST(ScriptReader, MalformedLinesStopWithTheFileAndLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"wait 1\njump 3\n", "play.tws:2: unknown action \"jump\""},
-        {"wait\n", "play.tws:1: wait takes 1 argument, not 0 arguments"},
-        {"tap\n", "play.tws:1: tap takes 1 argument, not 0 arguments"},
-        {"hold Button_Upgrade\n", "play.tws:1: hold takes 2 arguments, not 1 argument"},
-        {"back now\n", "play.tws:1: back takes no arguments, not 1 argument"},
+        {"wait 1\njump 3\n",
+         "play.tws:2: unknown action \"jump\" (tap, press, hold, back, wait, open, dump, away, "
+         "restart, seed or quit)"},
+        {"wait\n", "play.tws:1: expected 'wait SECONDS'"},
+        {"tap\n", "play.tws:1: expected 'tap BUILDING'"},
+        {"hold Button_Upgrade\n", "play.tws:1: expected 'hold BUTTON SECONDS'"},
+        {"back now\n", "play.tws:1: expected 'back'"},
+        {"open\n", "play.tws:1: expected 'open PANEL [INDEX]'"},
+        {"open Producer two\n", "play.tws:1: 'two' is no index (a whole number from 0)"},
+        {"dump a.json b.json\n", "play.tws:1: dump takes 1 argument, not 2 arguments"},
         {"restart 1h 2h\n", "play.tws:1: restart takes at most one argument, not 2 arguments"},
-        {"wait ten\n", "play.tws:1: bad duration \"ten\" (a number with s, m or h)"},
-        {"wait -5\n", "play.tws:1: bad duration \"-5\" (a number with s, m or h)"},
-        {"wait nan\n", "play.tws:1: bad duration \"nan\" (a number with s, m or h)"},
-        {"wait 1e9\n", "play.tws:1: bad duration \"1e9\" (a number with s, m or h)"},
-        {"wait 5d\n", "play.tws:1: bad duration \"5d\" (a number with s, m or h)"},
-        {"wait 1.2.3\n", "play.tws:1: bad duration \"1.2.3\" (a number with s, m or h)"},
+        {"wait ten\n", "play.tws:1: 'ten' is no number of seconds from 0 to 86400"},
+        {"wait -5\n", "play.tws:1: '-5' is no number of seconds from 0 to 86400"},
+        {"wait nan\n", "play.tws:1: 'nan' is no number of seconds from 0 to 86400"},
+        {"wait 1e9\n", "play.tws:1: '1e9' is no number of seconds from 0 to 86400"},
+        {"wait 5d\n", "play.tws:1: '5d' is no number of seconds from 0 to 86400"},
+        {"wait 1.2.3\n", "play.tws:1: '1.2.3' is no number of seconds from 0 to 86400"},
+        {"hold b 25h\n", "play.tws:1: '25h' is no number of seconds from 0 to 86400"},
         {"away 3hours\n", "play.tws:1: bad duration \"3hours\" (a number with s, m or h)"},
         {"seed -1\n", "play.tws:1: bad seed \"-1\" (a whole number from 0)"},
         {"seed 18446744073709551616\n",
@@ -100,6 +113,20 @@ TEST(ScriptReader, MalformedLinesStopWithTheFileAndLine) {
 
 TEST(ScriptReader, AFileThatCannotBeOpenedIsAScriptError) {
     EXPECT_THROW(ScriptReader::ReadFile("/nonexistent/play.tws"), ScriptError);
+}
+
+// --do lines are read as one source, each option a line of it.
+TEST(ScriptReader, OptionLinesAreNumberedInTheirOrder) {
+    const std::vector<ScriptAction> actions = ScriptReader::ReadLines({"tap F_Office", "away 1h"});
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[1].kind, Kind::Away);
+    try {
+        ScriptReader::ReadLines({"back", "tapp F_Office"});
+        ADD_FAILURE() << "a misspelt command was accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("--do:2: unknown action \"tapp\"", 0), 0u)
+            << e.what();
+    }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ struct Game {
 
     TempFolder folder;
     SimSession session{SimOptions{.skipTutorial = true}};  // a game past the tutorials
-    std::ostringstream report;
-    ScriptRunner runner{session, "play.tws", report};
+    std::ostringstream report, out;
+    ScriptRunner runner{session, "play.tws", {report, out}};
     std::int64_t startClock = 0;
     double startSeconds = 0.0;
 };
@@ -78,6 +78,13 @@ TEST(ScriptRunner, EveryActionDoesWhatItSays) {
              const double saved = nlohmann::json::parse(file)["money"].get<double>();
              EXPECT_GT(saved, 0.0);
              EXPECT_EQ(DataBase::Instance()->money, saved) << "loaded from the save";
+         }},
+        {"open", [](Game&) { return "open Office"; },
+         [](Game& g) { EXPECT_EQ(g.Shown(), "panel_Office"); }},
+        {"the shown panels' dump", [](Game&) { return "tap F_Producer_0\ndump"; },
+         [](Game& g) {
+             const nlohmann::json shown = nlohmann::json::parse(g.out.str());
+             EXPECT_TRUE(shown["layers"].contains("panel_Producer"));
          }},
         {"seed", [](Game&) { return "seed 7"; },
          [](Game& g) { EXPECT_EQ(g.session.scene().random().NextU64(), Random(7).NextU64()); }},

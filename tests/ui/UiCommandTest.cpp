@@ -21,6 +21,8 @@ TEST(UiCommandTest, ReadsEveryForm) {
         {"hold button_upgradeLvl 1.5", Kind::Hold, "button_upgradeLvl", 1.5, 0},
         {"back", Kind::Back, "", 0, 0},
         {"wait 30", Kind::Wait, "", 30, 0},
+        {"wait 2.5m", Kind::Wait, "", 150, 0},
+        {"hold button_upgradeLvl 1h", Kind::Hold, "button_upgradeLvl", 3600, 0},
         {"open Producer 3", Kind::Open, "Producer", 0, 3},
         {"open Stats", Kind::Open, "Stats", 0, 0},
         {"dump", Kind::Dump, "", 0, 0},
@@ -50,6 +52,8 @@ TEST(UiCommandTest, SaysWhatIsWrongWithALine) {
         {"wait -1", "'-1' is no number of seconds from 0 to 86400"},
         {"wait 1e9", "'1e9' is no number of seconds from 0 to 86400"},
         {"wait nan", "'nan' is no number of seconds from 0 to 86400"},
+        {"wait 25h", "'25h' is no number of seconds from 0 to 86400"},
+        {"wait 5d", "'5d' is no number of seconds from 0 to 86400"},
         {"open Producer x", "'x' is no index (a whole number from 0)"},
     };
     for (const Case& c : cases) {
