@@ -20,10 +20,12 @@ void BM_TutorialWorkPerFrame(benchmark::State& state) {
             game.Run(1);
     } else {
         tutorial.ResetTutorial();
+        game.Run(60);  // past the 2 s before the office and prestige triggers look
     }
     for (auto _ : state) tutorial.Update();
     state.SetItemsProcessed(state.iterations());
     state.counters["step"] = tutorial.tutorialStep_start;
+    state.counters["triggersLook"] = tutorial.dontShowTutorial;
 }
 BENCHMARK(BM_TutorialWorkPerFrame)->ArgName("following")->Arg(0)->Arg(1);
 

@@ -13,9 +13,9 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kArt{"",           "round",    "pill",   "circle",
-                                                "ring",       "panel",    "button", "hud_topbar",
-                                                "icon_money", "icon_gem", "hand",   "hand_up"};
+constexpr std::array<std::string_view, 13> kArt{
+    "",           "round",      "pill",     "circle", "ring",    "panel",     "button",
+    "hud_topbar", "icon_money", "icon_gem", "hand",   "hand_up", "hand_right"};
 
 constexpr float kRoundRadius = 24.0f;
 constexpr float kPanelRadius = 40.0f;
@@ -78,8 +78,8 @@ void UiPictures::Whole(const std::string& picture, const UiBox& box, const UiPic
         icons_.Draw(UiIcons::kMoney, box, c.w);
     else if (picture == "icon_gem")
         icons_.Draw(UiIcons::kGems, box, c.w);
-    else if (picture == "hand" || picture == "hand_up")
-        Hand(box, style, picture == "hand_up");
+    else if (picture == "hand" || picture == "hand_up" || picture == "hand_right")
+        Hand(box, style, picture);
     else if (const int car = UiCarPictures::TypeOf(picture); car >= 0)
         UiCarPictures(painter_).Draw(car, box, c.w);
     else if (!badges_.Draw(picture, box, c.w))
@@ -151,11 +151,18 @@ void UiPictures::TopBar(const UiBox& box, const UiPictureStyle& style) {
 }
 
 // A pointing hand, its fingertip at the middle of the box's bottom edge (or
-// its top edge, pointing up): a fist with the thumb on its left, the finger
-// stretched out, outlined dark so it reads over light and dark alike.
-void UiPictures::Hand(const UiBox& box, const UiPictureStyle& style, bool up) {
+// its top edge, pointing up, or its right edge, pointing right): a fist with the thumb on its left,
+// the finger stretched out, outlined dark so it reads over light and dark alike.
+void UiPictures::Hand(const UiBox& box, const UiPictureStyle& style, const std::string& picture) {
     const Vec2 size = box.Size();
+    const bool up = picture == "hand_up";
+    const bool right = picture == "hand_right";
+    // Parts are laid out pointing down; up mirrors them, right turns them.
     const auto part = [&](float x0, float y0, float x1, float y1) {
+        if (right) {
+            std::swap(x0, y0);
+            std::swap(x1, y1);
+        }
         const float top = up ? 1.0f - y1 : y0;
         const float bottom = up ? 1.0f - y0 : y1;
         return UiBox{box.min + Vec2(x0 * size.x, top * size.y),

@@ -8,7 +8,8 @@
 //   "button"      a raised button that sinks while pressed
 //   "hud_topbar"  the HUD's top band, rounded below
 //   "icon_money", "icon_gem"  the currency icons
-//   "hand", "hand_up"  the tutorial's pointing hand, fingertip at the bottom / top
+//   "hand", "hand_up", "hand_right"  the tutorial's pointing hand, fingertip at the
+//                 bottom / top / right
 //   "prestige_car_00" .. "prestige_car_11"  the car types (UiCarPictures)
 //   level and booster badges  see UiBadges.h
 // Any other id has no art yet: a rounded panel with an accent of its own.
@@ -43,7 +44,7 @@ private:
     void RadialFill(const std::string& picture, const UiBox& box, const UiPictureStyle& style,
                     float amount);
     void Rounded(const UiBox& box, float radius, const UiPictureStyle& style);
-    void Hand(const UiBox& box, const UiPictureStyle& style, bool up);
+    void Hand(const UiBox& box, const UiPictureStyle& style, const std::string& picture);
     void Panel(const UiBox& box, const UiPictureStyle& style);
     void Button(const UiBox& box, const UiPictureStyle& style);
     void TopBar(const UiBox& box, const UiPictureStyle& style);

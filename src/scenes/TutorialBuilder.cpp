@@ -22,7 +22,22 @@ namespace {
 
 constexpr float kHandSize = 190.0f;  // layer units of the layer it points in
 constexpr Vec4 kSkin{1.0f, 0.85f, 0.69f, 1.0f};
+constexpr float kTipInside = 10.0f;
 const std::string kScript = TutorialBuilder::kScriptFile;
+
+// The hand's fingertip just reaches into its element's edge.
+void Point(UiRect& rect, const std::string& points) {
+    const Vec2 from = points == "up"      ? Vec2(0.5f, 0.0f)
+                      : points == "right" ? Vec2(0.0f, 0.5f)
+                                          : Vec2(0.5f, 1.0f);
+    const Vec2 pivot = points == "up"      ? Vec2(0.5f, 1.0f)
+                       : points == "right" ? Vec2(1.0f, 0.5f)
+                                           : Vec2(0.5f, 0.0f);
+    rect.SetAnchors(from, from);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(Vec2(kHandSize));
+    rect.SetAnchoredPosition((from - Vec2(0.5f)) * -2.0f * kTipInside);
+}
 
 }  // namespace
 
@@ -50,6 +65,7 @@ UI_Panel_Tutorial& TutorialBuilder::BuildDialogue() {
     tutorial.texts_tutorial_prestige = script_.texts_tutorial_prestige;
     tutorial.cameraParentPositions = script_.cameraParentPositions;
     tutorial.camSpeed = script_.camSpeed;
+    tutorial.startMoney = script_.startMoney;
     tutorial.text_message = &ui.Element("text_message").AddComponent<LocalizedLabel>();
     tutorial.button_next = &ui.Element("button_next");
     ui.Component<UiButton>("button_next").onPress.Subscribe(&tutorial, [&tutorial] {
@@ -65,14 +81,9 @@ void TutorialBuilder::BuildHands(UI_Panel_Tutorial& tutorial) const {
         const TutorialScript::Hand& hand = script_.hands[i];
         GameObject& hand_object =
             scene_.CreateObject("tutorialHand_" + std::to_string(i), &Element(hand.under));
-        UiRect& rect = hand_object.AddComponent<UiRect>();
-        const float side = hand.pointsUp ? 0.0f : 1.0f;
-        rect.SetAnchors(Vec2(0.5f, side), Vec2(0.5f, side));
-        rect.SetPivot(Vec2(0.5f, hand.pointsUp ? 1.0f : 0.0f));
-        rect.SetSizeDelta(Vec2(kHandSize));
-        rect.SetAnchoredPosition(Vec2(0.0f, hand.pointsUp ? 10.0f : -10.0f));
+        Point(hand_object.AddComponent<UiRect>(), hand.points);
         UiImage& image = hand_object.AddComponent<UiImage>();
-        image.picture = hand.pointsUp ? "hand_up" : "hand";
+        image.picture = hand.points == "down" ? "hand" : "hand_" + hand.points;
         image.color = kSkin;
         image.raycastTarget = false;
         hand_object.SetActive(false);

@@ -25,6 +25,13 @@ TutorialScript::Place ReadPlace(const JsonReader& json) {
     return place;
 }
 
+std::string ReadPointing(const JsonReader& json) {
+    const std::string points = json.String();
+    if (points != "down" && points != "up" && points != "right")
+        json.Fail("expected down, up or right");
+    return points;
+}
+
 // How many things an action's index may name.
 std::size_t Choices(const TutorialScript& script, Index index) {
     switch (index) {
@@ -88,9 +95,10 @@ void ReadLooks(TutorialScript& script, const JsonReader& json) {
     if (script.cameraParentPositions.size() <= UI_Panel_Tutorial::kOfficeCameraPlace)
         places.Fail("expected the office's camera place at index 7");
     script.camSpeed = json["camSpeed"].Float(JsonReader::Sign::Positive);
+    script.startMoney = json["startMoney"].Number(JsonReader::Sign::NonNegative);
     const JsonReader hands = json["hands"];
     for (std::size_t i = 0; i < hands.Size(); ++i)
-        script.hands.push_back({ReadPlace(hands[i]), hands[i]["pointsUp"].Bool()});
+        script.hands.push_back({ReadPlace(hands[i]), ReadPointing(hands[i]["points"])});
     if (script.hands.size() <= UI_Panel_Tutorial::kPrestigeHand)
         hands.Fail("expected the prestige tutorial's hand at index 9");
     const JsonReader blocks = json["buttonBlocks"];

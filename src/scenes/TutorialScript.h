@@ -24,7 +24,9 @@ struct TutorialScript {
     };
     struct Hand {
         Place under;
-        bool pointsUp = false;  // below its element, pointing up (else above, pointing down)
+        // Where it points from: "down" from above its element, "up" from
+        // below, "right" from its left.
+        std::string points;
     };
     struct Block {
         Place button;
@@ -34,6 +36,7 @@ struct TutorialScript {
     std::vector<std::string> texts_tutorial_start, texts_tutorial_office, texts_tutorial_prestige;
     std::vector<Vec3> cameraParentPositions;
     float camSpeed = 1.0f;
+    double startMoney = 0.0;  // what GiveStartMoney gives
     std::vector<Hand> hands;
     std::vector<Block> blocks;
     std::vector<std::vector<Action>> steps;  // one list per start step

@@ -9,7 +9,7 @@ namespace {
 using K = TutorialActionKind;
 using I = TutorialActionName::Index;
 
-constexpr std::array<TutorialActionName, 21> kNames{{
+constexpr std::array<TutorialActionName, 22> kNames{{
     {"ShowDialogue_start", K::ShowDialogue_start, I::StartText},
     {"ShowDialogue_Office", K::ShowDialogue_Office, I::OfficeText},
     {"ShowDialogue_Prestige", K::ShowDialogue_Prestige, I::PrestigeText},
@@ -31,11 +31,12 @@ constexpr std::array<TutorialActionName, 21> kNames{{
     {"ShortEntryTimeForTutorial", K::ShortEntryTimeForTutorial, I::None},
     {"UnshortEntryTimeForTutorial", K::UnshortEntryTimeForTutorial, I::None},
     {"ResetTutorial", K::ResetTutorial, I::None},
+    {"GiveStartMoney", K::GiveStartMoney, I::None},
 }};
 
 }  // namespace
 
-const std::array<TutorialActionName, 21>& TutorialActionNames() { return kNames; }
+const std::array<TutorialActionName, 22>& TutorialActionNames() { return kNames; }
 
 std::optional<TutorialActionName> FindTutorialAction(std::string_view name) {
     const auto it = std::find_if(kNames.begin(), kNames.end(),

@@ -34,6 +34,7 @@ enum class TutorialActionKind {
     ShortEntryTimeForTutorial,
     UnshortEntryTimeForTutorial,
     ResetTutorial,
+    GiveStartMoney,
 };
 
 struct TutorialAction {
@@ -50,7 +51,7 @@ struct TutorialActionName {
     Index index;
 };
 
-const std::array<TutorialActionName, 21>& TutorialActionNames();
+const std::array<TutorialActionName, 22>& TutorialActionNames();
 std::optional<TutorialActionName> FindTutorialAction(std::string_view name);
 
 }  // namespace tw

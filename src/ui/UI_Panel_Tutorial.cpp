@@ -261,6 +261,9 @@ void UI_Panel_Tutorial::Run(const TutorialAction& action) {
         case K::ResetTutorial:
             ResetTutorial();
             break;
+        case K::GiveStartMoney:
+            GiveStartMoney();
+            break;
     }
 }
 
@@ -381,6 +384,11 @@ void UI_Panel_Tutorial::UnshortEntryTimeForTutorial() {
     const DataBase* db = dataBase ? dataBase.Get() : DataBase::Instance();
     if (db == nullptr || db->entrances.empty()) return;
     if (F_Entrance* booth = db->entrances.front().Get()) booth->UpdateWorkersPerMin();
+}
+
+void UI_Panel_Tutorial::GiveStartMoney() {
+    DataBase* db = dataBase ? dataBase.Get() : DataBase::Instance();
+    if (db != nullptr && startMoney > 0.0) db->AddMoney(startMoney);
 }
 
 // ---- saving ----

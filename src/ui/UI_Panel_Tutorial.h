@@ -70,6 +70,10 @@ public:
     float camSpeed = 1.0f;
     int dontShowTutorial = 0;
     Ref<GameObject> button_store, button_x2, button_stats, button_prestige;
+    // Given once by the start tutorial so that its first purchase, the
+    // entrance booth's speed, is affordable as soon as it is shown: the first
+    // sale alone does not pay for it.
+    double startMoney = 0.0;
     // The dialogue's button, shown only while a press of it does something.
     Ref<GameObject> button_next;
 
@@ -104,6 +108,7 @@ public:
     void SetFirstWorkerDestination();
     void ShortEntryTimeForTutorial();
     void UnshortEntryTimeForTutorial();
+    void GiveStartMoney();
 
     void Save();
     void Load();

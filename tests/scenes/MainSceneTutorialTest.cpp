@@ -99,7 +99,8 @@ TEST_F(MainSceneTutorialTest, TheStartTutorialPlaysStepByStepAndEndsWithTheGameO
     EXPECT_EQ(Step(), 9);
     ui.Wait(0.6);
     EXPECT_LT(Time(), 60.0) << "the first purchase is reachable within the first minute";
-    EXPECT_FALSE(Shown("panel_Entrance")["buttons"]["card_0/button_upgrade"].is_null());
+    EXPECT_EQ(Shown("panel_Entrance")["buttons"]["card_0/button_upgrade"]["interactable"], true)
+        << "and affordable: the first sale and the start money together";
     EXPECT_TRUE(HandShown(0)) << "the hand points at the speed upgrade";
 
     EXPECT_FALSE(ui.Press("panel_Entrance/button_close").ok) << "locked until the upgrades";

@@ -66,6 +66,8 @@ TEST(TutorialScriptTest, AFaultNamesTheField) {
         {"no office view", [](nlohmann::json& j) { j["cameraParentPositions"].erase(7); },
          "cameraParentPositions"},
         {"no prestige hand", [](nlohmann::json& j) { j["hands"].erase(9); }, "hands"},
+        {"a hand pointing nowhere", [](nlohmann::json& j) { j["hands"][0]["points"] = "left"; },
+         "hands[0].points"},
         {"no office text",
          [](nlohmann::json& j) { j["texts_tutorial_office"] = nlohmann::json::array(); },
          "texts_tutorial_office"},
