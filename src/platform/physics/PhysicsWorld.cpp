@@ -309,10 +309,17 @@ void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose, const LocalShape&
     Tracked& t = tracked_[slot];
     Hot& h = hot_[slot];
     Registration& r = registrations_[slot];
+    WorldShape& shape = shapes_[slot];
+    // Most movers only slide: their axes and extents stay as they were.
+    const bool slid = !t.fresh && SameBits(pose.rotation, t.pose.rotation) &&
+                      SameBits(pose.scale, t.pose.scale) && SameBits(local, t.local);
+    if (slid) {
+        shape.MoveTo(local, pose.position);
+    } else {
+        shape = WorldShape::From(local, pose);
+    }
     t.pose = pose;
     t.local = local;
-    const WorldShape shape = WorldShape::From(local, pose);
-    shapes_[slot] = shape;
     h.bounds = shape.bounds;
     if (r.listed && trigger == t.trigger && h.padded.Contains(h.bounds)) return;
     Refit(slot, trigger);

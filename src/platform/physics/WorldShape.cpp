@@ -91,10 +91,9 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& distance) {
 WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
     WorldShape w;
     w.kind = local.kind;
-    w.center = pose.position;
-    if (local.center != Vec3(0.0f)) w.center += pose.rotation * (pose.scale * local.center);
+    if (local.center != Vec3(0.0f)) w.offset = pose.rotation * (pose.scale * local.center);
     const Vec3 scale = glm::abs(pose.scale);
-    Vec3 extent;
+    Vec3& extent = w.extent;
     if (local.kind == Kind::Sphere) {
         w.radius = local.radius * MaxComponent(scale);
         extent = Vec3(w.radius);
@@ -107,8 +106,14 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
                         std::abs(a[2][i]) * w.halfExtents.z;
         }
     }
-    w.bounds = Aabb{w.center - extent, w.center + extent};
+    w.MoveTo(local, pose.position);
     return w;
+}
+
+void WorldShape::MoveTo(const LocalShape& local, Vec3 position) {
+    center = position;
+    if (local.center != Vec3(0.0f)) center += offset;
+    bounds = Aabb{center - extent, center + extent};
 }
 
 bool WorldShape::Overlaps(const WorldShape& other) const {

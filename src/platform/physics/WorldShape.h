@@ -19,8 +19,13 @@ struct WorldShape {
     Vec3 halfExtents{0.0f};  // box
     float radius = 0.0f;     // sphere
     Aabb bounds;
+    Vec3 offset{0.0f};  // of center from the pose's position, when local.center is not zero
+    Vec3 extent{0.0f};  // half size of bounds
 
     static WorldShape From(const LocalShape& local, const Pose& pose);
+    // The shape From(local, pose) gives, where this one came from `local` and
+    // a pose with the same rotation and scale: only the position is redone.
+    void MoveTo(const LocalShape& local, Vec3 position);
 
     // Exact tests; touching counts as overlapping.
     bool Overlaps(const WorldShape& other) const;

@@ -96,6 +96,8 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
                 ball.radius = random.Range(0.2f, 0.8f);
                 collider = &ball;
             }
+            // Off-centre shapes: their world centre turns with the object.
+            if (i % 5 == 1) collider->center = Vec3(0.4f, 0.0f, -0.3f);
             collider->isTrigger = i % 2 == 0;
             collider->isStatic = i % 8 == 6;  // kept: static colliders never move below
             o.AddComponent<ContactBook>(book);
