@@ -12,8 +12,8 @@ struct SimOptions {
     bool skipTutorial = false;  // start past the three tutorials
     bool soak = false;          // check the invariants of SimSoak every game minute
     double hours = 1.0;         // of game time
-    std::string player;   // greedy, cheapest or idle; empty: nobody plays
-    bool videos = false;  // the player watches the rewarded videos it is offered
+    std::string player;         // greedy, cheapest or idle; empty: nobody plays
+    bool videos = false;        // the player watches the rewarded videos it is offered
     std::uint64_t seed = 1;
     std::string language;      // a code of the language panel; empty: the one kept, else en-US
     int framesPerSecond = 60;  // of game time, each frame 1/60 s
