@@ -50,7 +50,10 @@ UI_Hud& HudBuilder::Build() {
     hud.button_investor = layout.Component<UiRect>("button_investor");
     hud.pos2_investorButton = hud.button_investor->anchoredPosition();
     hud.pos1_investorButton = Vec2(-24.0f, hud.pos2_investorButton.y);
-    hud.hudButtons = {layout.Element("hudButtons"), layout.Element("hudRow")};
+    for (const char* group : {"hudButtons", "hudRow", "button_investor", "button_hud_extraWorkers",
+                              "button_hud_expressProducers", "button_hud_expressEntrances",
+                              "button_hud_expressDepartures"})
+        hud.hudButtons.push_back(layout.Element(group));
     // The golden-workers button shows from the first prestige on: the others close up.
     layout.Element("hudButtons").AddComponent<UiEvenRow>();
     hud.effectsParentPanel = layout.Component<UiRect>("effectsParentPanel");

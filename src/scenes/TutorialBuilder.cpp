@@ -146,8 +146,15 @@ GameObject& TutorialBuilder::Element(const TutorialScript::Place& place) const {
     throw DataError(kScript, place.element, "no such element in the layer " + place.layer);
 }
 
+// "Producer_0/Building" names a child: a producer's object stays at the origin,
+// its building stands where a player sees it.
 GameObject& TutorialBuilder::Object(const std::string& name) const {
-    GameObject* object = scene_.Find(name);
+    const std::size_t slash = name.find('/');
+    GameObject* object = scene_.Find(name.substr(0, slash));
+    if (object != nullptr && slash != std::string::npos) {
+        Transform* child = object->transform().Find(name.substr(slash + 1));
+        object = child != nullptr ? &child->gameObject() : nullptr;
+    }
     if (object == nullptr) throw DataError(kScript, name, "no such object in the factory");
     return *object;
 }

@@ -45,10 +45,12 @@ std::string Under(Scene& scene, Vec3 marker) {
     float nearest = kUnder;
     scene.ForEachObject([&](GameObject& o) {
         const std::string name = UiCommands::BuildingNameOf(o.name);
-        if (name.empty() || !o.activeInHierarchy() ||
-            o.GetComponentInChildren<Collider>() == nullptr)
-            return;
-        const float d = Across(o.transform().Position(), marker);
+        const Collider* box = o.GetComponentInChildren<Collider>();
+        if (name.empty() || !o.activeInHierarchy() || box == nullptr) return;
+        // The middle of what a tap hits: a producer's object stays at the origin.
+        const Vec3 middle =
+            Vec3(box->gameObject().transform().LocalToWorld() * Vec4(box->center, 1.0f));
+        const float d = Across(middle, marker);
         if (d < nearest) {
             nearest = d;
             found = name;

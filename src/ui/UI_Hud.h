@@ -45,9 +45,10 @@ public:
     Ref<UiRect> effectsParentPanel;
     Ref<UiRect> endPos;  // each pop-up's first target
     Ref<AudioSource> audioSource_coin;
-    // The bar of buttons that open the statistics, quests, store... panels and
-    // the row of the multiplier; hidden with the top bar while a full-screen
-    // panel is shown, whose title they would cover.
+    // The bar of buttons that open the statistics, quests, store... panels, the
+    // row of the multiplier and the offer and investor buttons at the side;
+    // hidden with the top bar while a full-screen panel is shown, whose title
+    // and content they would cover (and catch its taps).
     std::vector<Ref<GameObject>> hudButtons;
 
     void UpdateMoneyText();

@@ -5,6 +5,8 @@
 
 #include "MainSceneUiFixture.h"
 #include "PrestigeSceneFixture.h"
+#include "boosts/Ads_Controller.h"
+#include "boosts/UI_Hud_ADButtons.h"
 #include "ui/UI_Hud.h"
 
 namespace tw {
@@ -40,6 +42,46 @@ TEST_F(MainSceneHudTest, EachHudButtonOpensItsPanelThroughTheWindowManager) {
         ui.Wait(0.6);
         EXPECT_EQ(ui.ShownPanels(), "no panel") << c.button;
         EXPECT_TRUE(Shown("HUD")["buttons"].contains("button_quests")) << c.button;
+    }
+}
+
+// An offer at the side lies over a full-screen panel's cards (the store's first
+// buy button): it steps aside while the panel shows and comes back after.
+TEST_F(MainSceneHudTest, TheOfferButtonsStepAsideForAFullScreenPanel) {
+    UI_Hud_ADButtons& offers = *UI_Hud_ADButtons::Instance();
+    offers.timers.fill(0);
+    offers.ActivateWorkersbutton();
+    Ads_Controller::Instance()->ShowInvestorButton(true);
+    ui.Wait(1.2);
+    for (bool open : {true, false}) {
+        if (open) {
+            ASSERT_TRUE(ui.Press("button_store").ok);
+        } else {
+            ui.Back();
+        }
+        ui.Wait(0.6);
+        const nlohmann::json buttons = Shown("HUD")["buttons"];
+        EXPECT_EQ(buttons.contains("button_hud_extraWorkers"), !open) << open;
+        EXPECT_EQ(buttons.contains("button_investor"), !open) << open;
+    }
+    EXPECT_TRUE(ui.Press("button_hud_extraWorkers").ok) << "still offered after the panel";
+}
+
+// The quest banner, at its full width, lies between the multiplier's row and the
+// first offer slot at the side, over neither.
+TEST_F(MainSceneHudTest, TheQuestBannerCoversNoHudButton) {
+    UI_Hud_ADButtons& offers = *UI_Hud_ADButtons::Instance();
+    offers.timers.fill(0);
+    offers.ActivateWorkersbutton();
+    ui.Wait(1.2);
+    GameObject& banner = *Element("HUD", "questCompletionBadge");
+    banner.SetActive(true);
+    banner.GetComponent<UiRect>()->SetSizeDelta(Vec2(900.0f, 141.4f));
+    const UiBox shown = banner.GetComponent<UiRect>()->ScreenBox();
+    for (const char* name : {"multipliers", "button_x2AD", "button_hud_extraWorkers"}) {
+        const UiBox box = Element("HUD", name)->GetComponent<UiRect>()->ScreenBox();
+        const UiBox both = shown.Intersect(box);
+        EXPECT_FALSE(both.min.x < both.max.x && both.min.y < both.max.y) << name;
     }
 }
 

@@ -37,5 +37,17 @@ TEST_F(TutorialPointersTest, TheDumpShowsTheBuildingUnderTheMarkerAndTheButtonUn
     EXPECT_EQ(Pointers()["markers"], nlohmann::json::array());
 }
 
+// The producer's object stays at the origin; its marker must stand over the
+// building a player sees and taps, not beside the hall.
+TEST_F(TutorialPointersTest, TheProducersMarkerStandsOverItsBuilding) {
+    Next();
+    ASSERT_TRUE(RunUntil([&] { return Step() == 4; }, 90.0f)) << "at step " << Step();
+    EXPECT_EQ(Pointers()["markers"], nlohmann::json::array({"F_Producer_0"}));
+    const Vec3 marker = UI_Panel_Tutorial::Instance()->indicator3D->transform().Position();
+    const Vec3 building =
+        scene.Find("Producer_0")->transform().Find("Building")->gameObject().transform().Position();
+    EXPECT_LT(glm::length(Vec2(marker.x - building.x, marker.z - building.z)), 0.5f);
+}
+
 }  // namespace
 }  // namespace tw

@@ -89,18 +89,20 @@ Look Emoji(MeshLibrary& meshes, Vec4 face, float smile) {
 }
 
 // The tutorial's pointing hand over a building, facing the camera, its
-// fingertip 1.5 above the object's origin.
+// fingertip 0.8 above the object's origin (up the screen): drawn twice as large
+// over a target raised by a metre, it ends just over a booth's sign rather
+// than over the booth behind it.
 Look TutorialHand(MeshLibrary& meshes) {
     const Vec4 skin = Hex(0xFFD8B0);
     const Vec4 cuff = kBlue;
     return LookBuilder(meshes)
-        .Rounded(Leaned(Vec3(0.0f, 2.25f, 0.0f)), Vec3(0.62f, 0.55f, 0.3f), 0.12f, skin,
+        .Rounded(Leaned(Vec3(0.0f, 1.55f, 0.0f)), Vec3(0.62f, 0.55f, 0.3f), 0.12f, skin,
                  Vec3(kLean, 0, 0))
-        .Rounded(Leaned(Vec3(0.0f, 1.82f, -0.02f)), Vec3(0.17f, 0.62f, 0.17f), 0.07f, skin,
+        .Rounded(Leaned(Vec3(0.0f, 1.12f, -0.02f)), Vec3(0.17f, 0.62f, 0.17f), 0.07f, skin,
                  Vec3(kLean, 0, 0))
-        .Rounded(Leaned(Vec3(-0.36f, 2.2f, -0.02f)), Vec3(0.16f, 0.32f, 0.16f), 0.07f, skin,
+        .Rounded(Leaned(Vec3(-0.36f, 1.5f, -0.02f)), Vec3(0.16f, 0.32f, 0.16f), 0.07f, skin,
                  Vec3(kLean, 0, -25))
-        .Box(Leaned(Vec3(0.0f, 2.62f, 0.0f)), Vec3(0.6f, 0.18f, 0.32f), cuff, Vec3(kLean, 0, 0))
+        .Box(Leaned(Vec3(0.0f, 1.92f, 0.0f)), Vec3(0.6f, 0.18f, 0.32f), cuff, Vec3(kLean, 0, 0))
         .Build();
 }
 
