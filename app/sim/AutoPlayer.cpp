@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "PlayerFinger.h"
 #include "SimSession.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
@@ -59,7 +60,7 @@ bool Lists(const std::string& shown, const std::string& layer) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
-    : session_(session), rule_(rule), videos_(videos) {}
+    : session_(session), rule_(rule), videos_(videos), tutorial_(session) {}
 
 const char* AutoPlayer::Name(Rule rule) {
     switch (rule) {
@@ -80,7 +81,9 @@ void AutoPlayer::Turn() {
         builds_ = session_.builds();
         book_.ForgetAll();
     }
-    if (VideoPlaying() || Answer() || Watch() || ClaimQuests() || Look() || Prestige()) return;
+    if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() || Look() ||
+        Prestige())
+        return;
     Shop();
 }
 
@@ -233,11 +236,12 @@ const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& 
     return best;
 }
 
-bool AutoPlayer::Press(const std::string& button) { return session_.commands().Press(button).ok; }
+bool AutoPlayer::Press(const std::string& button) {
+    return PlayerFinger::Press(session_.commands(), button);
+}
 
 bool AutoPlayer::Open(const std::string& building) {
-    const UiCommandResult tapped = session_.commands().Tap(building);
-    return tapped.ok && tapped.text.find(": shown ") != std::string::npos;
+    return PlayerFinger::Open(session_.commands(), building);
 }
 
 // The back key closes the panel in front, as the close button does.

@@ -1,7 +1,8 @@
 #pragma once
 // An automatic player: once a game second, between frames, it does one thing
 // a player would, only through the interface commands (taps on buildings and
-// presses of shown, interactable buttons): it answers a panel that asks
+// presses of shown, interactable buttons): while a tutorial shows, it follows
+// it (TutorialFollower) and does nothing else; it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
 // rewarded video when told to, claims the quests done,
 // looks at a panel whose prices it does not
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "OfferBook.h"
+#include "TutorialFollower.h"
 
 namespace tw {
 
@@ -61,6 +63,7 @@ private:
     Rule rule_;
     bool videos_;
     OfferBook book_;
+    TutorialFollower tutorial_;
     int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
