@@ -43,6 +43,7 @@ constexpr int kLookSeconds = 30;     // after a panel that did not open
 constexpr int kPatienceTurns = 15;   // for a video button to load
 constexpr int kQuestSeconds = 10;    // between visits to the quests
 constexpr int kRethinkSeconds = 30;  // while saving up for a choice
+constexpr int kGemSeconds = 30;      // between looks at the gem offers
 constexpr int kPressesPerOpening = 25;
 constexpr double kBetweenPresses = 0.25;  // seconds
 constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
@@ -82,7 +83,7 @@ void AutoPlayer::Turn() {
         book_.ForgetAll();
     }
     if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() || Look() ||
-        Prestige())
+        SpendGems() || Prestige())
         return;
     Shop();
 }
@@ -204,13 +205,42 @@ void AutoPlayer::Shop() {
     Close();
 }
 
-const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
-    const OfferBook::Offer* best = nullptr;
-    if (rule_ == Rule::Cheapest) {
-        for (const OfferBook::Offer& offer : offers)
-            if (best == nullptr || offer.price < best->price) best = &offer;
-        return best;
+namespace {
+
+template <class Offer>
+const Offer* Cheapest(const std::vector<Offer>& offers) {
+    const Offer* best = nullptr;
+    for (const Offer& offer : offers)
+        if (best == nullptr || offer.price < best->price) best = &offer;
+    return best;
+}
+
+// The offer that adds the most income a minute per money (or gem) spent.
+template <class Offer>
+const Offer* BestReturn(const std::vector<Offer>& offers) {
+    const IncomeModel::Figures now = OfferBook::Now();
+    const double income = IncomeModel::PerMinute(now);
+    const Offer* best = nullptr;
+    double bestReturn = 0.0;
+    for (const Offer& offer : offers) {
+        IncomeModel::Figures after = now;
+        offer.effect(after);
+        const double gain = IncomeModel::PerMinute(after) - income;
+        const double price = static_cast<double>(offer.price);
+        const double perMoney =
+            price > 0.0 ? gain / price : std::numeric_limits<double>::infinity();
+        if (gain > 0.0 && perMoney > bestReturn) {
+            bestReturn = perMoney;
+            best = &offer;
+        }
     }
+    return best;
+}
+
+}  // namespace
+
+const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
+    if (rule_ == Rule::Cheapest) return Cheapest(offers);
     if (rule_ != Rule::Greedy) return nullptr;
     // A new producer first earns little and slows every body down, so no
     // gain this minute shows what its levels will bring: it is built as soon
@@ -219,21 +249,36 @@ const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& 
     for (const OfferBook::Offer& offer : offers)
         if (offer.building == "F_Office" && db != nullptr && offer.price <= db->money)
             return &offer;
-    const IncomeModel::Figures now = OfferBook::Now();
-    const double income = IncomeModel::PerMinute(now);
-    double bestReturn = 0.0;
-    for (const OfferBook::Offer& offer : offers) {
-        IncomeModel::Figures after = now;
-        offer.effect(after);
-        const double gain = IncomeModel::PerMinute(after) - income;
-        const double perMoney =
-            offer.price > 0.0 ? gain / offer.price : std::numeric_limits<double>::infinity();
-        if (gain > 0.0 && perMoney > bestReturn) {
-            bestReturn = perMoney;
-            best = &offer;
+    return BestReturn(offers);
+}
+
+const GemBook::Offer* AutoPlayer::ChooseGems(const std::vector<GemBook::Offer>& offers) const {
+    if (rule_ == Rule::Cheapest) return Cheapest(offers);
+    return rule_ == Rule::Greedy ? BestReturn(offers) : nullptr;
+}
+
+// At most every half minute: the gem offer the rule picks, once the gems
+// cover it (greedy waits for its pick, as with money).
+bool AutoPlayer::SpendGems() {
+    if (rule_ == Rule::Idle || session_.frames() < nextGems_) return false;
+    nextGems_ = session_.frames() + kGemSeconds * session_.framesPerSecond();
+    const DataBase* db = DataBase::Instance();
+    const std::vector<GemBook::Offer> offers = GemBook::Offers();
+    const GemBook::Offer* choice = ChooseGems(offers);
+    if (db == nullptr || choice == nullptr || choice->price > db->gems) return false;
+    const bool opened =
+        choice->opener.rfind("HUD/", 0) == 0 ? Press(choice->opener) : Open(choice->opener);
+    if (!opened) return false;
+    for (const std::string& button : choice->presses) {
+        if (!Press(button)) {
+            ++refused_;
+            Close();
+            return true;
         }
     }
-    return best;
+    ++purchases_;
+    Close();
+    return true;
 }
 
 bool AutoPlayer::Press(const std::string& button) {

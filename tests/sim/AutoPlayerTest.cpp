@@ -11,9 +11,12 @@
 #include "SimRecorder.h"
 #include "SimSession.h"
 #include "StateDump.h"
+#include "boosts/Boosters_Data.h"
+#include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "platform/input/InputState.h"
+#include "platform/services/RewardedVideo.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiCanvas.h"
@@ -51,6 +54,15 @@ struct Played {
     std::optional<AutoPlayer> player;
 };
 
+// Each rule, and whether it buys anything.
+struct RuleCase {
+    Rule rule;
+    bool buys;
+};
+constexpr RuleCase kRules[] = {{Rule::Greedy, true}, {Rule::Cheapest, true}, {Rule::Idle, false}};
+
+bool VideoShowing() { return Services::Get().rewardedVideo->ShowSecondsLeft() > 0.0f; }
+
 int LevelsBought() {
     int levels = 0;
     for (const Ref<F_Producer>& p : DataBase::Instance()->producers)
@@ -59,24 +71,24 @@ int LevelsBought() {
 }
 
 // Every rule plays through the interface only: each purchase is a press the
-// game took, never one it refused, and the balance never goes below zero.
+// game took, never one it refused, and the balance never goes below zero;
+// without --videos yes no video is watched.
 TEST(AutoPlayerTest, EachRuleBuysOnlyThroughButtonsItCanPress) {
-    struct Case {
-        Rule rule;
-        bool buys;
-    };
-    for (const Case c :
-         {Case{Rule::Greedy, true}, Case{Rule::Cheapest, true}, Case{Rule::Idle, false}}) {
+    for (const RuleCase c : kRules) {
         Played game(c.rule, false, 15.0);
         double lowest = 0.0;
-        game.session.SetFrameObserver(
-            [&lowest] { lowest = std::min(lowest, DataBase::Instance()->money); });
+        int videoFrames = 0;
+        game.session.SetFrameObserver([&] {
+            lowest = std::min(lowest, DataBase::Instance()->money);
+            videoFrames += VideoShowing();
+        });
         game.Run();
         const char* name = AutoPlayer::Name(c.rule);
         EXPECT_EQ(game.player->purchases() > 0, c.buys) << name;
         EXPECT_EQ(LevelsBought() > 0, c.buys) << name;
         EXPECT_EQ(game.player->refused(), 0) << name;
         EXPECT_GE(lowest, 0.0) << name;
+        EXPECT_EQ(videoFrames, 0) << name << ": no video unless told";
         EXPECT_EQ(game.session.commands().ShownPanels(), "no panel")
             << name << " closes what it opens";
     }
@@ -101,7 +113,10 @@ TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
 // on in the reloaded factory.
 TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
     Played game(Rule::Greedy, true, 45.0);
+    int videoFrames = 0;
+    game.session.SetFrameObserver([&videoFrames] { videoFrames += VideoShowing(); });
     game.Run();
+    EXPECT_GT(videoFrames, 0);
     EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
     EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
     EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
@@ -154,6 +169,34 @@ struct GreyPresses {
     int presses = 0;
     int grey = 0;
 };
+
+// Gems go where each rule says: greedy on what adds the most income a gem
+// (the income boosters of the producers, the store's car pooling and booth
+// speeds, golden workers from the first prestige on), cheapest on the cheapest
+// offers, idle nowhere; every one through the panels' buttons.
+TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
+    for (const RuleCase c : kRules) {
+        Played game(c.rule, false, 0.0);
+        game.session.Advance(1.0);
+        DataBase::Instance()->AddGems(600.0);
+        PrestigeController::Instance()->prestigeLvl = 1;
+        game.session.Restart(0.0);  // the first prestige's golden-workers button shows
+        game.session.Advance(10 * 60.0);
+        const char* name = AutoPlayer::Name(c.rule);
+        const DataBase& db = *DataBase::Instance();
+        const Boosters_Data& boosters = *Boosters_Data::Instance();
+        const UI_Panel_Store& store = *UI_Panel_Store::Instance();
+        int levels = db.goldWorkers_buyed;
+        for (int p = 0; p < Boosters_Data::kProducers; ++p)
+            levels += boosters.Level("producer", 0, p);
+        for (int u = 0; u < UI_Panel_Store::kUpgrades; ++u) levels += store.Level(u);
+        EXPECT_EQ(db.gems < 600.0, c.buys) << name;
+        EXPECT_EQ(levels > 0, c.buys) << name;
+        EXPECT_EQ(db.goldWorkers_buyed > 0, c.rule == Rule::Greedy)
+            << name << ": a golden worker never rests; it is never the cheapest offer";
+        EXPECT_EQ(game.player->refused(), 0) << name;
+    }
+}
 
 // A new game played from its first frame: the player follows the start
 // tutorial to its end (stored so), buys its first level within the first
