@@ -57,7 +57,8 @@ public:
     // state, as JSON with sorted keys.
     std::string Dump();
 
-    // The names of the panels shown now, front last ("panel_Producer").
+    // The names of the panels shown now ("panel_Producer"), in the order the
+    // scene made them (the catalogue's), whichever is in front.
     std::string ShownPanels();
     // Where a tap on the building lands on the screen, panning there first when
     // it is out of view; false for no such building or one that cannot be seen.
