@@ -44,6 +44,7 @@ constexpr int kPatienceTurns = 15;   // for a video button to load
 constexpr int kQuestSeconds = 10;    // between visits to the quests
 constexpr int kRethinkSeconds = 30;  // while saving up for a choice
 constexpr int kGemSeconds = 30;      // between looks at the gem offers
+constexpr int kPlaceSeconds = 300;   // between looks at where the golden workers stand
 constexpr int kPressesPerOpening = 25;
 constexpr double kBetweenPresses = 0.25;  // seconds
 constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
@@ -61,7 +62,7 @@ bool Lists(const std::string& shown, const std::string& layer) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
-    : session_(session), rule_(rule), videos_(videos), tutorial_(session) {}
+    : session_(session), rule_(rule), videos_(videos), tutorial_(session), golden_(session) {}
 
 const char* AutoPlayer::Name(Rule rule) {
     switch (rule) {
@@ -83,7 +84,7 @@ void AutoPlayer::Turn() {
         book_.ForgetAll();
     }
     if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() || Look() ||
-        SpendGems() || Prestige())
+        SpendGems() || PlaceGolden() || Prestige())
         return;
     Shop();
 }
@@ -141,6 +142,14 @@ bool AutoPlayer::ClaimQuests() {
         Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
     Close();
     return true;
+}
+
+// Greedy moves its golden workers to the slowest producer, one a turn, now and then.
+bool AutoPlayer::PlaceGolden() {
+    if (rule_ != Rule::Greedy || session_.frames() < nextPlace_) return false;
+    const bool moved = golden_.Place();
+    nextPlace_ = session_.frames() + (moved ? 1 : kPlaceSeconds) * session_.framesPerSecond();
+    return moved;
 }
 
 // Greedy saves up for the next prestige once a quarter hour of income would
@@ -277,6 +286,7 @@ bool AutoPlayer::SpendGems() {
         }
     }
     ++purchases_;
+    nextPlace_ = 0;  // a golden worker hired goes to work where it is needed
     Close();
     return true;
 }

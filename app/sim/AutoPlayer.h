@@ -12,12 +12,15 @@
 // saves up for the next prestige once a quarter hour of income would pay
 // for it; cheapest buys the cheapest offer and prestiges when it can; idle
 // buys nothing. Gems go the same way (GemBook): greedy's on what adds the
-// most income a minute per gem, cheapest's on the cheapest gem offer. A press
+// most income a minute per gem, cheapest's on the cheapest gem offer; greedy
+// puts its golden workers where the statistics panel shows the slowest
+// producer (GoldenWorkerPlacer). A press
 // the game refuses is counted and changes nothing.
 #include <cstdint>
 #include <string>
 
 #include "GemBook.h"
+#include "GoldenWorkerPlacer.h"
 #include "OfferBook.h"
 #include "TutorialFollower.h"
 
@@ -57,6 +60,7 @@ private:
     bool ClaimQuests();
     bool Look();
     bool SpendGems();
+    bool PlaceGolden();
     bool Prestige();
     void Shop();
     bool Press(const std::string& button);
@@ -69,12 +73,14 @@ private:
     bool videos_;
     OfferBook book_;
     TutorialFollower tutorial_;
+    GoldenWorkerPlacer golden_;
     int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;
     std::int64_t nextQuests_ = 0;
     std::int64_t nextGems_ = 0;
+    std::int64_t nextPlace_ = 0;
     double savingFor_ = 0.0;  // price of the choice saved up for
     std::int64_t rethink_ = 0;
     std::size_t videoButton_ = 0;

@@ -198,6 +198,30 @@ TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
     }
 }
 
+// In a full factory, greedy's golden workers go to the producer whose lines
+// turn out the fewest parts a minute, as the statistics panel shows it.
+TEST(AutoPlayerTest, GreedyPutsItsGoldenWorkersAtTheSlowestProducer) {
+    SimOptions options = Played::Options(0.0, false);
+    options.fullPreset = true;
+    SimSession session(options);
+    AutoPlayer player(session, Rule::Greedy, false);
+    session.SetTurn([&player] { player.Turn(); });
+    DataBase& db = *DataBase::Instance();
+    db.AddGems(300.0);
+    // The last car type: no prestige takes the factory away meanwhile.
+    PrestigeController::Instance()->prestigeLvl = static_cast<int>(db.prestige_prices.size()) - 1;
+    session.Restart(0.0);
+    session.Advance(10 * 60.0);
+    const DataBase& now = *DataBase::Instance();
+    int slowest = 0;
+    for (int p = 1; p < F_Office::Instance()->buildedProducersInt; ++p)
+        if (now.producers[p]->carsPerMin < now.producers[slowest]->carsPerMin) slowest = p;
+    ASSERT_GT(now.goldWorkers_buyed, 0);
+    for (int i = 0; i < now.goldWorkers_buyed; ++i)
+        EXPECT_EQ(now.goldWorkers_specialization[i], slowest) << "golden worker " << i;
+    EXPECT_EQ(player.refused(), 0);
+}
+
 // A new game played from its first frame: the player follows the start
 // tutorial to its end (stored so), buys its first level within the first
 // minutes, then the office tutorial points it at the second producer; its
