@@ -369,8 +369,9 @@ std::string UiCommands::Dump() {
     nlohmann::json dump = {{"layers", layers},
                            {"time", std::round(scene_->time().time * 1000.0) / 1000.0}};
     // What the tutorial points at, only while it points at something.
-    const std::vector<std::string> hands = TutorialPointers::Hands(*scene_);
-    const std::vector<std::string> markers = TutorialPointers::Markers(*scene_);
+    TutorialPointers pointers(*scene_);
+    const std::vector<std::string> hands = pointers.Hands();
+    const std::vector<std::string> markers = pointers.Markers();
     if (!hands.empty() || !markers.empty())
         dump["pointers"] = {{"hands", hands}, {"markers", markers}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {
