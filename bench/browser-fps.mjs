@@ -1,9 +1,14 @@
 // Frame rate of the browser game (build/web/) in Debian's headless chromium:
 //   node bench/browser-fps.mjs [--query '?preset=full&no-sound'] [--seconds 10]
 //     [--size 540x960] [--gl swiftshader|egl|none] [--chromium-flag F ...]
+//     [--profile out.cpuprofile]
 // Prints frames a second over the measured time and the game's own cost per
 // frame (its code in WebAssembly; the browser's drawing comes after), sampled
 // once a second. The figures are for notes: nothing here is judged.
+// --profile records the page's CPU profile over the measured time (open it in a
+// browser's developer tools; game.wasm keeps its function names when built with
+// TW_WEB_PROFILING=1 scripts/build-web.sh) and prints the costliest functions.
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { serve } from '../scripts/serve-web.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const options = { query: '', seconds: 10, size: '540x960', gl: 'swiftshader', flags: [] };
+const options = { query: '', seconds: 10, size: '540x960', gl: 'swiftshader', flags: [], profile: '' };
 for (let i = 2; i < process.argv.length; i += 2) {
   const [name, value] = [process.argv[i].replace(/^--/, ''), process.argv[i + 1]];
   if (name === 'chromium-flag') options.flags.push(value);
@@ -26,6 +31,45 @@ const gl = {
   none: [],
 }[options.gl];
 
+async function startProfile(page) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Profiler.enable');
+  await session.send('Profiler.setSamplingInterval', { interval: 200 });
+  await session.send('Profiler.start');
+  return session;
+}
+
+// Writes the profile and prints the functions with the most time of their own
+// and the most time inside them, in milliseconds a frame.
+async function stopProfile(session, frames) {
+  const { profile } = await session.send('Profiler.stop');
+  writeFileSync(options.profile, JSON.stringify(profile));
+  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
+  const parent = new Map();
+  for (const node of profile.nodes) for (const child of node.children ?? []) parent.set(child, node.id);
+  const self = new Map();
+  const total = new Map();
+  const gaps = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const ms = (gaps[i + 1] ?? 0) / 1000;
+    const name = (node) => node.callFrame.functionName || `(${node.callFrame.url.split('/').pop() || 'anonymous'})`;
+    self.set(name(byId.get(id)), (self.get(name(byId.get(id))) ?? 0) + ms);
+    const seen = new Set();
+    for (let at = id; at !== undefined; at = parent.get(at)) {
+      const n = name(byId.get(at));
+      if (!seen.has(n)) total.set(n, (total.get(n) ?? 0) + ms);
+      seen.add(n);
+    }
+  });
+  const top = (map, title) => {
+    console.log(title);
+    [...map].sort((a, b) => b[1] - a[1]).slice(0, 25).forEach(([n, ms]) =>
+      console.log(`  ${(ms / frames).toFixed(2).padStart(7)} ms  ${n}`));
+  };
+  top(self, 'self time a frame:');
+  top(total, 'total time a frame:');
+}
+
 const playwright = createRequire(path.join(root, 'build/browser-tools/node_modules') + '/')('playwright-core');
 const server = await serve(path.join(root, 'build/web'), 0);
 const browser = await playwright.chromium.launch({
@@ -33,6 +77,7 @@ const browser = await playwright.chromium.launch({
 try {
   const [width, height] = options.size.split('x').map(Number);
   const page = await (await browser.newContext({ viewport: { width, height } })).newPage();
+  page.on('console', (m) => { if (process.env.TW_CONSOLE) console.log('console:', m.text()); });
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
   await page.goto(`http://127.0.0.1:${server.address().port}/${options.query}`);
   await page.waitForFunction(() => window.twPage && twPage.frames() > 0 &&
@@ -43,6 +88,7 @@ try {
     return info ? context.getParameter(info.UNMASKED_RENDERER_WEBGL) : context.getParameter(context.RENDERER);
   })}`);
   await page.waitForTimeout(3000);  // shaders compiled, the pixel budget settled
+  const profiler = options.profile ? await startProfile(page) : null;
   const samples = [];
   const start = await page.evaluate(() => [twPage.frames(), performance.now()]);
   for (let s = 0; s < options.seconds; s++) {
@@ -50,11 +96,13 @@ try {
     samples.push(await page.evaluate(() => JSON.parse(Module.ccall('tw_state', 'string', [], [])).frame));
   }
   const end = await page.evaluate(() => [twPage.frames(), performance.now()]);
+  if (profiler) await stopProfile(profiler, end[0] - start[0]);
   const mean = (key) => samples.reduce((sum, f) => sum + f[key], 0) / samples.length;
   const fps = (1000 * (end[0] - start[0])) / (end[1] - start[1]);
   console.log(`${options.size} ${options.query || '(new game)'} gl=${options.gl}: ${fps.toFixed(1)} fps; ` +
     `game code ${mean('ms').toFixed(1)} ms a frame (logic ${mean('logicMs').toFixed(1)} ms), ` +
-    `${mean('drawCalls').toFixed(0)} draw calls, scene at ${(100 * mean('renderScale')).toFixed(0)} %`);
+    `${mean('drawCalls').toFixed(0)} draw calls, ${mean('instances').toFixed(0)} instances, ` +
+    `${(mean('triangles') / 1000).toFixed(0)}k triangles, scene at ${(100 * mean('renderScale')).toFixed(0)} %`);
 } finally {
   await browser.close();
   server.close();
