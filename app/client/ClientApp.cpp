@@ -275,7 +275,6 @@ void ClientApp::DrawScene(glm::ivec2 drawable) {
         glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
     sceneRenderer_.Draw(game_.scene(), scaled, sceneTarget_.Prepare(scaled));
     sceneTarget_.Present(drawable);
-    glViewport(0, 0, drawable.x, drawable.y);
 }
 
 void ClientApp::PrintTiming() const {
