@@ -27,12 +27,16 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (enabled && awoken_ && !live_ && owner_->activeInHierarchy()) {
-        live_ = true;
-        scene().NoteLive(*this);
-        OnEnable();
+        GoLive();
     } else if (!enabled && live_) {
         Deactivate();
     }
+}
+
+void Component::GoLive() {
+    live_ = true;
+    scene().NoteLive(*this);
+    OnEnable();
 }
 
 void Component::Deactivate() {

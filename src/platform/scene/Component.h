@@ -67,8 +67,11 @@ private:
     friend class PhysicsWorld;
     friend class Scene;
 
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+
     GameObject* owner_ = nullptr;
     int executionOrder_ = 0;
+    std::size_t updateSlot_ = kNoSlot;  // index in the scene's update list
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -77,6 +80,8 @@ private:
     bool dormant_ = false;  // not started, and was not live when its turn to start came
     bool wantsUpdate_ = false;
     bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
+    // Marks it live, then OnEnable.
+    void GoLive();
     // Stops routines and broadcasts, then OnDisable.
     void Deactivate();
 

@@ -34,11 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     if (scene_->building_ > 0 || !activeInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.live_ && activeInHierarchy()) {
-        c.live_ = true;
-        scene_->NoteLive(c);
-        c.OnEnable();
-    }
+    if (c.enabled_ && !c.live_ && activeInHierarchy()) c.GoLive();
 }
 
 void GameObject::RefreshActivity() {
@@ -51,11 +47,7 @@ void GameObject::RefreshActivity() {
                 c.awoken_ = true;
                 c.Awake();
             }
-            if (c.enabled_ && !c.live_ && activeInHierarchy()) {
-                c.live_ = true;
-                scene_->NoteLive(c);
-                c.OnEnable();
-            }
+            if (c.enabled_ && !c.live_ && activeInHierarchy()) c.GoLive();
         } else if (c.live_) {
             c.Deactivate();
         }

@@ -112,6 +112,7 @@ private:
     void RunStarts();
     void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
+    void TidyUpdates();
     void FlushDestroys();
     void DeliverTaps();
     void DestroyNow(GameObject& object);
@@ -138,7 +139,10 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    std::vector<Component*> updates_;  // sorted by (order, creation); null = removed
+    // Updaters sorted by (order, creation), except those added since the last
+    // tidy, which wait at the end; null = removed.
+    std::vector<Component*> updates_;
+    std::size_t updatesSorted_ = 0;  // entries of updates_ known to be in order
     // Start: components added since the last look, and dormant ones that went
     // live since; dormant ones that stay inactive cost nothing per frame.
     std::vector<Component*> pendingStarts_;
