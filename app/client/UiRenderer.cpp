@@ -21,8 +21,10 @@ namespace {
 using palette::Hex;
 
 constexpr float kPressedShade = -0.12f;
-constexpr float kDisabledGrey = 0.8f;
-constexpr float kDisabledAlpha = 0.7f;
+// A control that cannot be used loses its colour and light: a grey-green button read as pressable.
+constexpr float kDisabledGrey = 1.0f;
+constexpr float kDisabledShade = -0.3f;
+constexpr float kDisabledAlpha = 0.8f;
 // Where an outline's copies of the text go, in outline widths.
 constexpr Vec2 kOutline[] = {{-1, 0},        {1, 0},        {0, -1},       {0, 1},
                              {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}};
@@ -34,7 +36,7 @@ Vec4 LookOf(Vec4 color, const UiDrawItem& item) {
     c.w *= item.alpha;
     if (item.pressed) c = UiPainter::Shade(c, kPressedShade);
     if (item.disabled) {
-        c = UiPainter::Grey(c, kDisabledGrey);
+        c = UiPainter::Shade(UiPainter::Grey(c, kDisabledGrey), kDisabledShade);
         c.w *= kDisabledAlpha;
     }
     return c;

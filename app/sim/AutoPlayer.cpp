@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "PlayerFinger.h"
 #include "SimSession.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
@@ -42,6 +43,8 @@ constexpr int kLookSeconds = 30;     // after a panel that did not open
 constexpr int kPatienceTurns = 15;   // for a video button to load
 constexpr int kQuestSeconds = 10;    // between visits to the quests
 constexpr int kRethinkSeconds = 30;  // while saving up for a choice
+constexpr int kGemSeconds = 30;      // between looks at the gem offers
+constexpr int kPlaceSeconds = 300;   // between looks at where the golden workers stand
 constexpr int kPressesPerOpening = 25;
 constexpr double kBetweenPresses = 0.25;  // seconds
 constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
@@ -59,7 +62,7 @@ bool Lists(const std::string& shown, const std::string& layer) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
-    : session_(session), rule_(rule), videos_(videos) {}
+    : session_(session), rule_(rule), videos_(videos), tutorial_(session), golden_(session) {}
 
 const char* AutoPlayer::Name(Rule rule) {
     switch (rule) {
@@ -80,7 +83,9 @@ void AutoPlayer::Turn() {
         builds_ = session_.builds();
         book_.ForgetAll();
     }
-    if (VideoPlaying() || Answer() || Watch() || ClaimQuests() || Look() || Prestige()) return;
+    if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() || Look() ||
+        SpendGems() || PlaceGolden() || Prestige())
+        return;
     Shop();
 }
 
@@ -137,6 +142,14 @@ bool AutoPlayer::ClaimQuests() {
         Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
     Close();
     return true;
+}
+
+// Greedy moves its golden workers to the slowest producer, one a turn, now and then.
+bool AutoPlayer::PlaceGolden() {
+    if (rule_ != Rule::Greedy || session_.frames() < nextPlace_) return false;
+    const bool moved = golden_.Place();
+    nextPlace_ = session_.frames() + (moved ? 1 : kPlaceSeconds) * session_.framesPerSecond();
+    return moved;
 }
 
 // Greedy saves up for the next prestige once a quarter hour of income would
@@ -201,30 +214,30 @@ void AutoPlayer::Shop() {
     Close();
 }
 
-const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
-    const OfferBook::Offer* best = nullptr;
-    if (rule_ == Rule::Cheapest) {
-        for (const OfferBook::Offer& offer : offers)
-            if (best == nullptr || offer.price < best->price) best = &offer;
-        return best;
-    }
-    if (rule_ != Rule::Greedy) return nullptr;
-    // A new producer first earns little and slows every body down, so no
-    // gain this minute shows what its levels will bring: it is built as soon
-    // as the office can sell it.
-    const DataBase* db = DataBase::Instance();
-    for (const OfferBook::Offer& offer : offers)
-        if (offer.building == "F_Office" && db != nullptr && offer.price <= db->money)
-            return &offer;
+namespace {
+
+template <class Offer>
+const Offer* Cheapest(const std::vector<Offer>& offers) {
+    const Offer* best = nullptr;
+    for (const Offer& offer : offers)
+        if (best == nullptr || offer.price < best->price) best = &offer;
+    return best;
+}
+
+// The offer that adds the most income a minute per money (or gem) spent.
+template <class Offer>
+const Offer* BestReturn(const std::vector<Offer>& offers) {
     const IncomeModel::Figures now = OfferBook::Now();
     const double income = IncomeModel::PerMinute(now);
+    const Offer* best = nullptr;
     double bestReturn = 0.0;
-    for (const OfferBook::Offer& offer : offers) {
+    for (const Offer& offer : offers) {
         IncomeModel::Figures after = now;
         offer.effect(after);
         const double gain = IncomeModel::PerMinute(after) - income;
+        const double price = static_cast<double>(offer.price);
         const double perMoney =
-            offer.price > 0.0 ? gain / offer.price : std::numeric_limits<double>::infinity();
+            price > 0.0 ? gain / price : std::numeric_limits<double>::infinity();
         if (gain > 0.0 && perMoney > bestReturn) {
             bestReturn = perMoney;
             best = &offer;
@@ -233,11 +246,57 @@ const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& 
     return best;
 }
 
-bool AutoPlayer::Press(const std::string& button) { return session_.commands().Press(button).ok; }
+}  // namespace
+
+const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
+    if (rule_ == Rule::Cheapest) return Cheapest(offers);
+    if (rule_ != Rule::Greedy) return nullptr;
+    // A new producer first earns little and slows every body down, so no
+    // gain this minute shows what its levels will bring: it is built as soon
+    // as the office can sell it.
+    const DataBase* db = DataBase::Instance();
+    for (const OfferBook::Offer& offer : offers)
+        if (offer.building == "F_Office" && db != nullptr && offer.price <= db->money)
+            return &offer;
+    return BestReturn(offers);
+}
+
+const GemBook::Offer* AutoPlayer::ChooseGems(const std::vector<GemBook::Offer>& offers) const {
+    if (rule_ == Rule::Cheapest) return Cheapest(offers);
+    return rule_ == Rule::Greedy ? BestReturn(offers) : nullptr;
+}
+
+// At most every half minute: the gem offer the rule picks, once the gems
+// cover it (greedy waits for its pick, as with money).
+bool AutoPlayer::SpendGems() {
+    if (rule_ == Rule::Idle || session_.frames() < nextGems_) return false;
+    nextGems_ = session_.frames() + kGemSeconds * session_.framesPerSecond();
+    const DataBase* db = DataBase::Instance();
+    const std::vector<GemBook::Offer> offers = GemBook::Offers();
+    const GemBook::Offer* choice = ChooseGems(offers);
+    if (db == nullptr || choice == nullptr || choice->price > db->gems) return false;
+    const bool opened =
+        choice->opener.rfind("HUD/", 0) == 0 ? Press(choice->opener) : Open(choice->opener);
+    if (!opened) return false;
+    for (const std::string& button : choice->presses) {
+        if (!Press(button)) {
+            ++refused_;
+            Close();
+            return true;
+        }
+    }
+    ++purchases_;
+    nextPlace_ = 0;  // a golden worker hired goes to work where it is needed
+    Close();
+    return true;
+}
+
+bool AutoPlayer::Press(const std::string& button) {
+    return PlayerFinger::Press(session_.commands(), button);
+}
 
 bool AutoPlayer::Open(const std::string& building) {
-    const UiCommandResult tapped = session_.commands().Tap(building);
-    return tapped.ok && tapped.text.find(": shown ") != std::string::npos;
+    return PlayerFinger::Open(session_.commands(), building);
 }
 
 // The back key closes the panel in front, as the close button does.

@@ -1,7 +1,8 @@
 #pragma once
 // An automatic player: once a game second, between frames, it does one thing
 // a player would, only through the interface commands (taps on buildings and
-// presses of shown, interactable buttons): it answers a panel that asks
+// presses of shown, interactable buttons): while a tutorial shows, it follows
+// it (TutorialFollower) and does nothing else; it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
 // rewarded video when told to, claims the quests done,
 // looks at a panel whose prices it does not
@@ -10,12 +11,18 @@
 // spent (IncomeModel), waiting for it when it is not yet affordable, and
 // saves up for the next prestige once a quarter hour of income would pay
 // for it; cheapest buys the cheapest offer and prestiges when it can; idle
-// buys nothing. A press
+// buys nothing. Gems go the same way (GemBook): greedy's on what adds the
+// most income a minute per gem, cheapest's on the cheapest gem offer; greedy
+// puts its golden workers where the statistics panel shows the slowest
+// producer (GoldenWorkerPlacer). A press
 // the game refuses is counted and changes nothing.
 #include <cstdint>
 #include <string>
 
+#include "GemBook.h"
+#include "GoldenWorkerPlacer.h"
 #include "OfferBook.h"
+#include "TutorialFollower.h"
 
 namespace tw {
 
@@ -38,6 +45,8 @@ public:
     void Turn();
     // The offer the rule picks now, or nullptr (greedy: even one not affordable yet).
     const OfferBook::Offer* Choose(const std::vector<OfferBook::Offer>& offers) const;
+    // The gem offer the rule picks now, or nullptr.
+    const GemBook::Offer* ChooseGems(const std::vector<GemBook::Offer>& offers) const;
 
     int purchases() const { return purchases_; }
     // Purchases the game did not take (the button was not interactable or covered).
@@ -50,6 +59,8 @@ private:
     bool Watch();
     bool ClaimQuests();
     bool Look();
+    bool SpendGems();
+    bool PlaceGolden();
     bool Prestige();
     void Shop();
     bool Press(const std::string& button);
@@ -61,11 +72,15 @@ private:
     Rule rule_;
     bool videos_;
     OfferBook book_;
+    TutorialFollower tutorial_;
+    GoldenWorkerPlacer golden_;
     int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;
     std::int64_t nextQuests_ = 0;
+    std::int64_t nextGems_ = 0;
+    std::int64_t nextPlace_ = 0;
     double savingFor_ = 0.0;  // price of the choice saved up for
     std::int64_t rethink_ = 0;
     std::size_t videoButton_ = 0;

@@ -61,7 +61,7 @@ double IncomeModel::Bodies(const Figures& f) {
     SoftMinimum bodies;
     for (const Producer& p : f.producers) bodies.Add(p.bodiesPerMin);
     // Every body needs a part at each built producer.
-    bodies.Add(visits * parts / built / built);
+    bodies.Add((visits * parts / built + f.goldenPartsPerMin) / built);
     return bodies.Value();
 }
 

@@ -4,7 +4,8 @@
 // bodies leave at the pace of the tightest stage: the slowest producer, or
 // the parts the workers let through work (the booths and the parking lot set
 // how many come a minute; a worker works two parts, and two more when its
-// rest areas have a machine free for its two rests). The stages are combined
+// rest areas have a machine free for its two rests; golden workers add their
+// parts to those). The stages are combined
 // by a soft minimum, so raising a stage close to the tightest one still
 // counts and two equal stages do not hide each other's upgrades.
 #include <vector>
@@ -27,6 +28,7 @@ public:
         double carsPerMin = 0.0;
         int places = 0;
         double workersPerCar = 1.0;
+        double goldenPartsPerMin = 0.0;  // worked by golden workers, who never rest or leave
     };
 
     static double PerMinute(const Figures& f);

@@ -1,5 +1,6 @@
 #include "OfferBook.h"
 
+#include "GemBook.h"
 #include "factory/F_Departure.h"
 #include "factory/F_Entrance.h"
 #include "factory/F_Office.h"
@@ -102,6 +103,12 @@ IncomeModel::Figures OfferBook::Now() {
         f.places = parking->nrOfAllSpaces;
     }
     f.workersPerCar = 1.0 + db->multiple_workers_in_car;
+    for (int i = 0; i < db->goldWorkers_buyed && i < static_cast<int>(db->goldWorkers_lvl.size());
+         ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        f.goldenPartsPerMin +=
+            GemBook::GoldenParts(db->goldWorkers_specialization[k], db->goldWorkers_lvl[k]);
+    }
     return f;
 }
 

@@ -17,6 +17,7 @@
 //
 // SECONDS, DURATION and TIME are a number with an optional unit: 90, 90s, 2.5m, 3h.
 // "@TIME" first waits until that much game time has passed since the start.
+// While a script waits (wait, @TIME), an automatic player takes its turns.
 // Every line is checked before anything runs: an unknown action, a bad number,
 // a missing or extra argument or a time earlier than the script has reached
 // throws ScriptError naming the source and line ("play.tws:3: ...").

@@ -32,6 +32,13 @@ bool ScriptRunner::Run(const std::vector<ScriptAction>& actions) {
 void ScriptRunner::Do(const ScriptAction& action) {
     switch (action.kind) {
         case Kind::Command:
+            // A wait's frames run in the session, where a player takes its
+            // turns; the wait of no time left says what is shown.
+            if (action.command.kind == UiCommand::Kind::Wait) {
+                session_.Advance(action.command.seconds);
+                Note(action, session_.commands().Wait(0.0));
+                break;
+            }
             Note(action, session_.commands().Run(action.command));
             break;
         case Kind::Away:

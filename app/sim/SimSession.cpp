@@ -114,8 +114,7 @@ std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progr
     const std::int64_t step = std::max<std::int64_t>(totalFrames_ / 200, 1);
     std::int64_t shown = 0;
     while (frames_ < totalFrames_) {
-        Frame();
-        if (turn_) turn_();
+        Tick();
         if (frames_ / step != shown / step || frames_ >= totalFrames_) {
             shown = frames_;
             progress(frames_);
@@ -128,7 +127,12 @@ std::int64_t SimSession::Run(const std::function<void(std::int64_t done)>& progr
 void SimSession::Advance(double seconds) {
     const std::int64_t target =
         frames_ + std::max<std::int64_t>(std::llround(seconds * options_.framesPerSecond), 0);
-    while (frames_ < target && QuitSignals::Received() == 0) Frame();
+    while (frames_ < target && QuitSignals::Received() == 0) Tick();
+}
+
+void SimSession::Tick() {
+    Frame();
+    if (turn_) turn_();
 }
 
 void SimSession::Frame() {

@@ -47,13 +47,13 @@ public:
     // Runs up to TotalFrames, calling `progress` with the frames done now and then;
     // stops early at a quit signal (QuitSignals). Returns the frames run.
     std::int64_t Run(const std::function<void(std::int64_t done)>& progress);
-    // Runs the frames of `seconds` more game time (whole frames, no drift);
-    // stops early at a quit signal.
+    // Runs the frames of `seconds` more game time (whole frames, no drift),
+    // the turn between them as Run does; stops early at a quit signal.
     void Advance(double seconds);
     // Called after every frame (reports sample here).
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
-    // Called between the frames of Run, free to play interface commands (an
-    // automatic player); their frames count towards the run.
+    // Called between the frames of Run and Advance, free to play interface
+    // commands (an automatic player); their frames count towards the run.
     void SetTurn(std::function<void()> turn) { turn_ = std::move(turn); }
     // The interface commands of the running scene (rebuilt by a restart); their
     // frames are the session's frames.
@@ -85,6 +85,8 @@ public:
 private:
     void Start(std::uint64_t seed);
     void Frame();
+    // A frame, then the turn.
+    void Tick();
     // A fresh scene from the store in place of the running one.
     void Rebuild();
     // Away times move a clock that moves with game time; the machine's clock moves itself.

@@ -124,8 +124,9 @@ void Describe(CLI::App& app, tw::SimOptions& options) {
                    "Let an automatic player play through the interface, as a player taps and "
                    "presses: greedy buys what adds the most income per money spent, cheapest the "
                    "cheapest offer, idle nothing; each answers the welcome and reward panels, "
-                   "claims quests and prestiges by its rule; a new game starts past the tutorials "
-                   "(--tutorial skip), e.g. --player greedy")
+                   "claims quests and prestiges by its rule; in a new game it first follows the "
+                   "tutorials' hands and markers (leave them out with --tutorial skip), e.g. "
+                   "--player greedy")
         ->type_name("NAME")
         ->check(CLI::IsMember({"greedy", "cheapest", "idle"}));
     app.add_option_function<std::string>(
@@ -170,9 +171,10 @@ void DescribeOutputs(CLI::App& app, Outputs& outputs) {
                                                           {"--svg", &outputs.svg}};
     const char* texts[] = {
         "Play the timed actions of this file instead of --hours, e.g. --script "
-        "tests/golden/first-ten-minutes.tws (one action a line: wait, tap, press, hold, back, "
+        "tests/golden/away-three-hours.tws (one action a line: wait, tap, press, hold, back, "
         "away, restart, seed, dump, quit; see app/sim/ScriptReader.h). A malformed line stops "
-        "with its file and line before anything runs.",
+        "with its file and line before anything runs. With --player, the player plays while "
+        "the script waits.",
         "Write the state of the game at the end as JSON with sorted keys, e.g. --dump state.json",
         "Write one row per game minute (money, gems, income per minute, purchases, prestige "
         "level, workers, bodies sold, each producer's use and longest queue), e.g. --csv "
@@ -197,8 +199,6 @@ void DescribeOutputs(CLI::App& app, Outputs& outputs) {
 // nothing they could share or write over.
 std::string CheckTogether(const Outputs& outputs, const tw::SimOptions& options,
                           const Commands& commands) {
-    if (!options.player.empty() && !outputs.script.empty())
-        return "--player plays on its own: leave out --script";
     if (options.videos && options.player.empty()) return "--videos yes needs a --player";
     if (outputs.runs == 1) return "";
     if (!outputs.script.empty() || !outputs.dump.empty() || !outputs.csv.empty() ||
@@ -337,14 +337,6 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         commands.hoursGiven = app.count("--hours") > 0;
-        // The players do not follow the start tutorial's hands yet: they play past it.
-        if (!options.player.empty()) {
-            if (app.count("--tutorial") > 0 && !options.skipTutorial)
-                throw CLI::ValidationError(
-                    "--player plays past the tutorials: leave out "
-                    "--tutorial play");
-            options.skipTutorial = true;
-        }
         if (const std::string refused = CheckTogether(outputs, options, commands); !refused.empty())
             throw CLI::ValidationError(refused);
         // Every line is read before the game starts.

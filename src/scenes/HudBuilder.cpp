@@ -5,6 +5,7 @@
 
 #include "platform/anim/AudioSource.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiEvenRow.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiViewGroup.h"
 #include "scenes/UiLayoutBuilder.h"
@@ -50,6 +51,8 @@ UI_Hud& HudBuilder::Build() {
     hud.pos2_investorButton = hud.button_investor->anchoredPosition();
     hud.pos1_investorButton = Vec2(-24.0f, hud.pos2_investorButton.y);
     hud.hudButtons = {layout.Element("hudButtons"), layout.Element("hudRow")};
+    // The golden-workers button shows from the first prestige on: the others close up.
+    layout.Element("hudButtons").AddComponent<UiEvenRow>();
     hud.effectsParentPanel = layout.Component<UiRect>("effectsParentPanel");
     hud.endPos = layout.Component<UiRect>("endPos");
     hud.audioSource_coin = root.AddComponent<AudioSource>();

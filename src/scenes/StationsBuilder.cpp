@@ -66,7 +66,7 @@ GameObject& StationsBuilder::BuildBooth(const std::string& name, const std::stri
     ScenePieces::Piece(scene_, "lineTransform", "", booth.line, &root);
     ScenePieces::Piece(scene_, "mesh_cash", look, booth.cabin, booth.pose.yaw, &root);
     GameObject& sign =
-        ScenePieces::Piece(scene_, "mesh_sign", "", booth.sign, booth.pose.yaw, &root);
+        ScenePieces::Piece(scene_, "mesh_sign", look + "_sign", booth.sign, booth.pose.yaw, &root);
     ScenePieces::LocalPoint(scene_, "text_sign", Vec3(0.0f), sign);
     ScenePieces::Piece(scene_, "mesh_closed", "booth_closed", booth.closed, booth.pose.yaw, &root);
     ScenePieces::Piece(scene_, "gate", "", booth.closed, booth.pose.yaw, &root);

@@ -16,6 +16,14 @@ std::string Translated(const std::string& key) {
 
 std::string LevelText(int level) { return Translated("level") + " " + std::to_string(level); }
 
+std::string MaxLevelText(int level) {
+    const Localization* localization = Services::Get().localization;
+    LocalizationParams params;
+    params.Set("0", std::to_string(level));
+    return localization != nullptr ? localization->Get("max_level_value", params)
+                                   : "max_level_value " + std::to_string(level);
+}
+
 std::string PerMinuteText(float perMinute, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f/min", decimals, static_cast<double>(perMinute));

@@ -1,6 +1,6 @@
 #pragma once
 // Texts the panels build and show: a key's translation (the key itself while
-// no table is loaded), "<Level> n", rates, prices, and writing them into
+// no table is loaded), "<Level> n", "<Max. level> n", rates, prices, and writing them into
 // labels and sliders that may be missing; panels that fill their texts in
 // code refill them when the language changes.
 #include <functional>
@@ -15,6 +15,8 @@ namespace tw {
 std::string Translated(const std::string& key);
 // The translation of "level", a space and the level.
 std::string LevelText(int level);
+// The highest level, labelled as such ("Max. level 100"), to stand beside LevelText.
+std::string MaxLevelText(int level);
 // A rate with the given decimals and "/min" (20 with one shows as 20.0/min).
 std::string PerMinuteText(float perMinute, int decimals);
 // A number as the game's general format writes it (up to 7 digits: 9.92, 10).

@@ -67,6 +67,8 @@ void CopyEntries(const IntList& record, std::vector<int>& own) {
 void UI_Panel_Quests::OnEnable() {
     Save_Load::SubscribeSaveHandlers(this);
     Listen(UI_Windows::closeAnyPanelEvent, [this] { ShowQuestCompletionBadge(); });
+    // The banner lies where a full-screen panel's first rows are.
+    Listen(UI_Windows::openAnyPanelEvent, [this] { HideQuestCompletionbadge(); });
 }
 
 void UI_Panel_Quests::FetchReferences() {
@@ -299,7 +301,8 @@ void UI_Panel_Quests::ShowQuestCompletionBadge() {
             animActive = true;
             if (UiRect* mark = exclamationMark_icon.Get()) mark->gameObject().SetActive(true);
         }
-        if (cardBadgeShowed[at] != 0) continue;
+        // Left pending while a full-screen panel is shown: the last one's close plays it.
+        if (cardBadgeShowed[at] != 0 || FullScreenPanelShown()) continue;
         cardBadgeShowed[at] = 1;
         if (UiRect* badge = questCompletionBadge.Get()) {
             badge->gameObject().SetActive(true);
@@ -312,6 +315,11 @@ void UI_Panel_Quests::ShowQuestCompletionBadge() {
             if (cardBadgePending[c] == 1) cardBadgeShowed[c] = 1;
         }
     }
+}
+
+bool UI_Panel_Quests::FullScreenPanelShown() {
+    const UI_Windows* windows = UI_Windows::Instance();
+    return windows != nullptr && windows->anyFullscreenPanelOpened;
 }
 
 void UI_Panel_Quests::ShrinkQuestCompletionBadge() {

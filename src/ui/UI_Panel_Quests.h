@@ -107,6 +107,7 @@ private:
     void AddFree(int _p);
     Routine CheckProgress();
     void BobMark();
+    static bool FullScreenPanelShown();
 
     TweenHandle markTween_{};
     float markTarget_ = 0.0f;

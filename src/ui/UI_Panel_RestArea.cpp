@@ -135,9 +135,9 @@ void UI_Panel_RestArea::RefreshSliders() {
 void UI_Panel_RestArea::RefreshLevelTexts() {
     const DataBase& db = *dataBase;
     SetText(text_c0_level, LevelText(db.restArea_lvl.at(At(idx))));
-    SetText(text_c0_maxLevel, LevelText(kMaxLvl));
+    SetText(text_c0_maxLevel, MaxLevelText(kMaxLvl));
     SetText(text_c3_level, LevelText(db.restArea_queueLvl.at(At(idx))));
-    SetText(text_c3_maxLevel, LevelText(kMaxQueueLvl));
+    SetText(text_c3_maxLevel, MaxLevelText(kMaxQueueLvl));
 }
 
 void UI_Panel_RestArea::UpgradeLvl() {

@@ -20,6 +20,7 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSwitch.h"
 #include "ui/ButtonHoldController.h"
+#include "ui/TutorialPointers.h"
 #include "ui/UI_Windows.h"
 
 namespace tw {
@@ -116,6 +117,18 @@ GameObject* UiCommands::FindBuilding(const std::string& name) const {
         }
     }
     return scene_->Find(name);
+}
+
+std::string UiCommands::BuildingNameOf(const std::string& object) {
+    const auto numbered = [&object](std::string_view prefix) {
+        return object.size() > prefix.size() && object.rfind(prefix, 0) == 0 &&
+               object.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    };
+    for (const auto& [script, scene] : kBuildingNames) {
+        if (object == scene || (scene.back() == '_' && numbered(scene)))
+            return std::string(script) + object.substr(scene.size());
+    }
+    return numbered("F_PV_Cell_") ? object : "";
 }
 
 bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
@@ -317,6 +330,11 @@ std::string UiCommands::Dump() {
     }
     nlohmann::json dump = {{"layers", layers},
                            {"time", std::round(scene_->time().time * 1000.0) / 1000.0}};
+    // What the tutorial points at, only while it points at something.
+    const std::vector<std::string> hands = TutorialPointers::Hands(*scene_);
+    const std::vector<std::string> markers = TutorialPointers::Markers(*scene_);
+    if (!hands.empty() || !markers.empty())
+        dump["pointers"] = {{"hands", hands}, {"markers", markers}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {
         dump["anyFullscreenPanelOpened"] = windows->anyFullscreenPanelOpened;
         dump["openedPanelIDX"] = windows->openedPanelIDX;

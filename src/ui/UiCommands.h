@@ -57,6 +57,11 @@ public:
     // state, as JSON with sorted keys.
     std::string Dump();
 
+    // The name a tap takes for a building's scene object ("Producer_3" is
+    // "F_Producer_3", "Sign" "Parking_Sign", a solar cell its own), "" for
+    // anything else.
+    static std::string BuildingNameOf(const std::string& object);
+
     // The names of the panels shown now, front last ("panel_Producer").
     std::string ShownPanels();
     // Where a tap on the building lands on the screen, panning there first when

@@ -45,6 +45,7 @@ std::vector<std::string> DocumentedIds() {
         "solar_cell_dirty", "scenery_tree",   "scenery_crate",   "particle_spark",
         "particle_smoke",   "particle_coin",  "particle_paint",  "particle_confetti",
         "tutorial_hand",    "tutorial_arrow"};
+    for (const char* sign : {"booth_entrance_sign", "booth_departure_sign"}) ids.push_back(sign);
     for (int i = 0; i < 9; ++i) {
         ids.push_back("producer_" + std::to_string(i));
         ids.push_back("stand_" + std::to_string(i));

@@ -130,6 +130,7 @@ TEST_F(MainSceneBuilderTest, EveryLookIsOneTheClientDraws) {
         " stand_press stand_press_side stand_hook stand_hook_arm stand_platform stand_robot_arm"
         " stand_machine stand_spray stand_tester"
         " spawner_gold seller seller_fan booth_entrance booth_departure booth_closed rest_area"
+        " booth_entrance_sign booth_departure_sign"
         " vending_machine progress_ring icon_express marker_buy worker worker_golden emoji_happy "
         "emoji_sad"
         " emoji_satisfied scenery_tree scenery_crate parking_point parking_row parking_ramp"

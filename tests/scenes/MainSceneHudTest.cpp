@@ -1,7 +1,10 @@
 // The HUD's buttons in the real MainScene, pressed as a player presses them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MainSceneUiFixture.h"
+#include "PrestigeSceneFixture.h"
 #include "ui/UI_Hud.h"
 
 namespace tw {
@@ -52,6 +55,52 @@ TEST_F(MainSceneHudTest, TheBarOfButtonsLeavesTheFactoryInViewAtPhoneSize) {
     const UiBox bar = Element("HUD", "hudButtons")->GetComponent<UiRect>()->ScreenBox();
     EXPECT_LE(bar.Size().y, 960.0f * 0.1f) << "a tenth of the screen at most";
     EXPECT_EQ(bar.max.y, 960.0f);
+}
+
+class HudBarAcrossPrestigesTest : public PrestigeSceneFixture {
+protected:
+    // The bar's shown buttons, left to right, in pixels.
+    std::vector<UiBox> ShownButtons() {
+        std::vector<UiBox> boxes;
+        for (const Transform* child : scene->Find("hudButtons")->transform().Children()) {
+            if (child->gameObject().activeSelf())
+                boxes.push_back(child->gameObject().GetComponent<UiRect>()->ScreenBox());
+        }
+        return boxes;
+    }
+};
+
+// Buttons join the bar as the game opens them (stats and store after the office
+// tutorial, prestige with its tutorial, golden workers from the first prestige):
+// at every stage the shown ones stand evenly across the bar, leaving no hole.
+TEST_F(HudBarAcrossPrestigesTest, TheShownButtonsStandEvenlyAcrossTheBar) {
+    struct Case {
+        int tutorials;  // steps of the office and prestige tutorials; -1 for a new player
+        int prestigeLvl;
+        std::size_t shown;
+    };
+    const Case cases[] = {{-1, 0, 2}, {1, 0, 5}, {1, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("prestige " + std::to_string(c.prestigeLvl) + ", tutorials " +
+                     std::to_string(c.tutorials));
+        Dt run;
+        run.tutorialStep_start = c.tutorials < 0 ? -1 : -2;
+        run.tutorialStep_office = run.tutorialStep_prestige = c.tutorials;
+        run.prestigeLvl = c.prestigeLvl;
+        StoreRecord(run);
+        Start();
+        ui().Wait(0.1);
+        const std::vector<UiBox> boxes = ShownButtons();
+        ASSERT_EQ(boxes.size(), c.shown);
+        const UiBox bar = scene->Find("hudButtons")->GetComponent<UiRect>()->ScreenBox();
+        const float gap = boxes[1].min.x - boxes[0].max.x;
+        EXPECT_GT(gap, 0.0f);
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_NEAR(boxes[i].min.x - boxes[i - 1].max.x, gap, 0.5f) << "at " << i;
+        EXPECT_NEAR(boxes.front().min.x - bar.min.x, gap / 2.0f, 0.5f);
+        EXPECT_NEAR(bar.max.x - boxes.back().max.x, gap / 2.0f, 0.5f);
+        scene->TearDown();
+    }
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
 #include "factory/MapController.h"
+#include "platform/input/InputState.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
 #include "state/DataBase.h"
 #include "ui/UI_Card_Producer.h"
 #include "ui/UI_Panel_Office.h"
@@ -38,6 +42,13 @@ protected:
         return *Element("panel_Office", Card(p, "button_buy"))->GetComponent<UiButton>();
     }
     void SetMoney(double money) { db().AddMoney(money - db().money); }
+    // Where the office is on the screen, the camera where the player left it.
+    Vec2 OfficeOnScreen() {
+        const Collider& box = *scene.Find("Office")->GetComponentInChildren<Collider>();
+        const Vec3 centre =
+            Vec3(box.gameObject().transform().LocalToWorld() * Vec4(box.center, 1.0f));
+        return scene.camera().WorldToScreenPoint(centre, scene.input().screenSize);
+    }
 
     RecordingAnalytics analytics;
 };
@@ -103,6 +114,26 @@ TEST_F(MainSceneOfficePanelTest, BuildingProducerOneGrowsTheHallAndItGetsWorkers
     // The new producer's lines fill with workers and it adds its part.
     CloseOffice();
     ASSERT_TRUE(RunUntil([&] { return built.producedParts > 0.0; }, 240.0f));
+}
+
+// The hall grows twice around the office (producers 1 and 2): a player finds
+// it where it stood, in view and free of the interface, and a tap there opens it.
+TEST_F(MainSceneOfficePanelTest, TheOfficeStaysWhereThePlayerFoundItAsTheHallGrows) {
+    const Vec2 found = OfficeOnScreen();
+    for (int p : {1, 2}) {
+        SetMoney(db().producer_price[static_cast<std::size_t>(p)]);
+        OpenOffice();
+        ASSERT_TRUE(ui.Press(Card(p, "button_buy")).ok) << p;
+        CloseOffice();
+        windows().Panel_Rate_Close();
+        ui.Wait(0.6);
+        const Vec2 now = OfficeOnScreen();
+        EXPECT_LT(glm::distance(now, found), 1.0f) << "after producer " << p;
+        EXPECT_TRUE((UiBox{Vec2(0.0f), scene.input().screenSize}.Contains(now))) << p;
+        EXPECT_LT(scene.ui().FrontNodeAt(now), 0) << "under the interface after producer " << p;
+        OpenOffice();
+        CloseOffice();
+    }
 }
 
 TEST_F(MainSceneOfficePanelTest, ClosingAfterABuildAsksForARatingOnce) {

@@ -282,5 +282,31 @@ TEST_F(QuestsPanelSceneTest, OneBannerAnnouncesABatchOfCompletionsAndTheMarkStay
     EXPECT_FALSE(mark->activeSelf());
 }
 
+// The banner lies where a full-screen panel's first rows are: it waits for the
+// last such panel to close, and one opening while it plays hides it.
+TEST_F(QuestsPanelSceneTest, TheBannerNeverLiesOverAShownFullScreenPanel) {
+    GameObject* badge = scene.Find("questCompletionBadge");
+    ASSERT_NE(badge, nullptr);
+    DrawNewPlayersCards();
+    ReachFirstGoals();
+    ui.Wait(5.1);
+    // The statistics panel's card opens producer 0 over it; closing that shows the figures again.
+    ASSERT_TRUE(ui.Open("Stats", 0).ok);
+    ui.Wait(0.6);
+    ASSERT_TRUE(ui.Press("card_0/button_open").ok);
+    ui.Wait(0.6);
+    ASSERT_TRUE(ui.Press("button_close").ok);
+    ui.Wait(1.0);
+    ASSERT_EQ(ui.ShownPanels(), "panel_Stats");
+    EXPECT_FALSE(badge->activeSelf()) << "not over the statistics panel";
+
+    ASSERT_TRUE(ui.Press("button_close").ok);
+    ui.Wait(1.0);
+    EXPECT_TRUE(badge->activeSelf()) << "played once the factory shows";
+    ASSERT_TRUE(ui.Press("button_stats").ok);
+    ui.Wait(0.1);
+    EXPECT_FALSE(badge->activeSelf()) << "away as soon as a full-screen panel opens";
+}
+
 }  // namespace
 }  // namespace tw

@@ -42,9 +42,9 @@ TEST_F(RestAreaPanelSceneTest, ATapShowsTheAreaWithoutMachines) {
     const nlohmann::json texts = Panel()["texts"];
     EXPECT_EQ(texts["text_areaName"], "Rest area 1");
     EXPECT_EQ(texts["text_c0_level"], "Level 1");
-    EXPECT_EQ(texts["text_c0_maxLevel"], "Level 100");
+    EXPECT_EQ(texts["text_c0_maxLevel"], "Max. level 100");
     EXPECT_EQ(texts["text_c3_level"], "Level 1");
-    EXPECT_EQ(texts["text_c3_maxLevel"], "Level 8");
+    EXPECT_EQ(texts["text_c3_maxLevel"], "Max. level 8");
     EXPECT_EQ(texts["text_c0_vMachines"], "0/4");
     EXPECT_EQ(texts["text_c0_maxQueue"], "1");
     EXPECT_EQ(texts["text_c0_duration"], "9.92s");

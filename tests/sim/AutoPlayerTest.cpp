@@ -1,15 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "AutoPlayer.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
 #include "SimOptions.h"
+#include "SimRecorder.h"
 #include "SimSession.h"
+#include "StateDump.h"
+#include "boosts/Boosters_Data.h"
+#include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
+#include "platform/input/InputState.h"
+#include "platform/services/RewardedVideo.h"
+#include "platform/services/SaveStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiSelectable.h"
 #include "state/DataBase.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Quests.h"
+#include "ui/UI_Panel_Tutorial.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -18,16 +33,18 @@ namespace {
 using Rule = AutoPlayer::Rule;
 
 // A session with a player taking its turns between the frames of Run.
+// Unless told to play the tutorials, the game starts past them.
 struct Played {
-    Played(Rule rule, bool videos, double minutes) : session(Options(minutes)) {
+    Played(Rule rule, bool videos, double minutes, bool tutorials = false)
+        : session(Options(minutes, tutorials)) {
         player.emplace(session, rule, videos);
         session.SetTurn([this] { player->Turn(); });
     }
-    static SimOptions Options(double minutes) {
+    static SimOptions Options(double minutes, bool tutorials) {
         SimOptions options;
         options.hours = minutes / 60.0;
         options.seed = 5;
-        options.skipTutorial = true;  // the rules play a game past the tutorials
+        options.skipTutorial = !tutorials;
         return options;
     }
     void Run() {
@@ -37,6 +54,15 @@ struct Played {
     std::optional<AutoPlayer> player;
 };
 
+// Each rule, and whether it buys anything.
+struct RuleCase {
+    Rule rule;
+    bool buys;
+};
+constexpr RuleCase kRules[] = {{Rule::Greedy, true}, {Rule::Cheapest, true}, {Rule::Idle, false}};
+
+bool VideoShowing() { return Services::Get().rewardedVideo->ShowSecondsLeft() > 0.0f; }
+
 int LevelsBought() {
     int levels = 0;
     for (const Ref<F_Producer>& p : DataBase::Instance()->producers)
@@ -45,24 +71,24 @@ int LevelsBought() {
 }
 
 // Every rule plays through the interface only: each purchase is a press the
-// game took, never one it refused, and the balance never goes below zero.
+// game took, never one it refused, and the balance never goes below zero;
+// without --videos yes no video is watched.
 TEST(AutoPlayerTest, EachRuleBuysOnlyThroughButtonsItCanPress) {
-    struct Case {
-        Rule rule;
-        bool buys;
-    };
-    for (const Case c :
-         {Case{Rule::Greedy, true}, Case{Rule::Cheapest, true}, Case{Rule::Idle, false}}) {
+    for (const RuleCase c : kRules) {
         Played game(c.rule, false, 15.0);
         double lowest = 0.0;
-        game.session.SetFrameObserver(
-            [&lowest] { lowest = std::min(lowest, DataBase::Instance()->money); });
+        int videoFrames = 0;
+        game.session.SetFrameObserver([&] {
+            lowest = std::min(lowest, DataBase::Instance()->money);
+            videoFrames += VideoShowing();
+        });
         game.Run();
         const char* name = AutoPlayer::Name(c.rule);
         EXPECT_EQ(game.player->purchases() > 0, c.buys) << name;
         EXPECT_EQ(LevelsBought() > 0, c.buys) << name;
         EXPECT_EQ(game.player->refused(), 0) << name;
         EXPECT_GE(lowest, 0.0) << name;
+        EXPECT_EQ(videoFrames, 0) << name << ": no video unless told";
         EXPECT_EQ(game.session.commands().ShownPanels(), "no panel")
             << name << " closes what it opens";
     }
@@ -87,7 +113,10 @@ TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
 // on in the reloaded factory.
 TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
     Played game(Rule::Greedy, true, 45.0);
+    int videoFrames = 0;
+    game.session.SetFrameObserver([&videoFrames] { videoFrames += VideoShowing(); });
     game.Run();
+    EXPECT_GT(videoFrames, 0);
     EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
     EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
     EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
@@ -115,6 +144,138 @@ TEST(AutoPlayerTest, ThePlayerAnswersTheWelcomePanel) {
     }
     EXPECT_GT(paid[0], 0.0);
     EXPECT_GT(paid[1], 1.8 * paid[0]) << "the video doubles the offline income";
+}
+
+// Counts the pointer going down over a button that cannot be pressed: what a
+// person's finger on a grey button would be.
+struct GreyPresses {
+    explicit GreyPresses(SimSession& session) : session(session) {}
+    void Observe() {
+        const InputState& input = session.scene().input();
+        const bool down = input.pointerHeld && !held;
+        held = input.pointerHeld;
+        if (!down) return;
+        ++presses;
+        UiCanvas& canvas = session.scene().ui();
+        const int front = canvas.FrontNodeAt(input.pointerPosition);
+        if (front < 0) return;
+        const int control = canvas.Nodes()[static_cast<std::size_t>(front)].selectableNode;
+        if (control >= 0 &&
+            !canvas.Nodes()[static_cast<std::size_t>(control)].selectable->IsInteractable())
+            ++grey;
+    }
+    SimSession& session;
+    bool held = false;
+    int presses = 0;
+    int grey = 0;
+};
+
+// Gems go where each rule says: greedy on what adds the most income a gem
+// (the income boosters of the producers, the store's car pooling and booth
+// speeds, golden workers from the first prestige on), cheapest on the cheapest
+// offers, idle nowhere; every one through the panels' buttons.
+TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
+    for (const RuleCase c : kRules) {
+        Played game(c.rule, false, 0.0);
+        game.session.Advance(1.0);
+        DataBase::Instance()->AddGems(600.0);
+        PrestigeController::Instance()->prestigeLvl = 1;
+        game.session.Restart(0.0);  // the first prestige's golden-workers button shows
+        game.session.Advance(10 * 60.0);
+        const char* name = AutoPlayer::Name(c.rule);
+        const DataBase& db = *DataBase::Instance();
+        const Boosters_Data& boosters = *Boosters_Data::Instance();
+        const UI_Panel_Store& store = *UI_Panel_Store::Instance();
+        int levels = db.goldWorkers_buyed;
+        for (int p = 0; p < Boosters_Data::kProducers; ++p)
+            levels += boosters.Level("producer", 0, p);
+        for (int u = 0; u < UI_Panel_Store::kUpgrades; ++u) levels += store.Level(u);
+        EXPECT_EQ(db.gems < 600.0, c.buys) << name;
+        EXPECT_EQ(levels > 0, c.buys) << name;
+        EXPECT_EQ(db.goldWorkers_buyed > 0, c.rule == Rule::Greedy)
+            << name << ": a golden worker never rests; it is never the cheapest offer";
+        EXPECT_EQ(game.player->refused(), 0) << name;
+    }
+}
+
+// In a full factory, greedy's golden workers go to the producer whose lines
+// turn out the fewest parts a minute, as the statistics panel shows it.
+TEST(AutoPlayerTest, GreedyPutsItsGoldenWorkersAtTheSlowestProducer) {
+    SimOptions options = Played::Options(0.0, false);
+    options.fullPreset = true;
+    SimSession session(options);
+    AutoPlayer player(session, Rule::Greedy, false);
+    session.SetTurn([&player] { player.Turn(); });
+    DataBase& db = *DataBase::Instance();
+    db.AddGems(300.0);
+    // The last car type: no prestige takes the factory away meanwhile.
+    PrestigeController::Instance()->prestigeLvl = static_cast<int>(db.prestige_prices.size()) - 1;
+    session.Restart(0.0);
+    session.Advance(10 * 60.0);
+    const DataBase& now = *DataBase::Instance();
+    int slowest = 0;
+    for (int p = 1; p < F_Office::Instance()->buildedProducersInt; ++p)
+        if (now.producers[p]->carsPerMin < now.producers[slowest]->carsPerMin) slowest = p;
+    ASSERT_GT(now.goldWorkers_buyed, 0);
+    for (int i = 0; i < now.goldWorkers_buyed; ++i)
+        EXPECT_EQ(now.goldWorkers_specialization[i], slowest) << "golden worker " << i;
+    EXPECT_EQ(player.refused(), 0);
+}
+
+// A new game played from its first frame: the player follows the start
+// tutorial to its end (stored so), buys its first level within the first
+// minutes, then the office tutorial points it at the second producer; its
+// finger never goes down on a button that cannot be pressed.
+TEST(AutoPlayerTest, AFreshGamesPlayerFollowsTheTutorials) {
+    Played game(Rule::Greedy, false, 30.0, true);
+    SimRecorder recorder(game.session);
+    GreyPresses fingers(game.session);
+    game.session.SetFrameObserver([&] {
+        recorder.Observe();
+        fingers.Observe();
+    });
+    game.Run();
+    const UI_Panel_Tutorial& tutorial = *UI_Panel_Tutorial::Instance();
+    EXPECT_EQ(tutorial.tutorialStep_start, UI_Panel_Tutorial::kFinished);
+    EXPECT_EQ(tutorial.tutorialStep_office, 1);
+    EXPECT_GE(F_Office::Instance()->buildedProducersInt, 2);
+    game.session.Quit();
+    const std::optional<std::string> saved = Services::Get().store->GetRecord("Dt");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*saved)["tutorialStep_start"], UI_Panel_Tutorial::kFinished);
+    double firstPurchase = 0.0;
+    for (const SimRecorder::Milestone& m : recorder.Milestones())
+        if (m.name == "first purchase") firstPurchase = m.seconds;
+    EXPECT_GT(firstPurchase, 0.0);
+    EXPECT_LE(firstPurchase, 5 * 60.0) << "the tutorial's first upgrade";
+    EXPECT_GT(fingers.presses, 100);
+    EXPECT_EQ(fingers.grey, 0);
+    EXPECT_EQ(game.player->refused(), 0);
+}
+
+// Played through the tutorial, the same seed gives the same game to the last digit.
+TEST(AutoPlayerTest, TheSameSeedPlaysTheSameTutorial) {
+    std::string dumps[2];
+    for (std::string& dump : dumps) {
+        Played game(Rule::Greedy, false, 12.0, true);
+        game.Run();
+        dump = StateDump::Text(game.session, 17);
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_NE(dumps[0].find("\"tutorialStep_start\": -2"), std::string::npos);
+}
+
+// While a script waits, the player plays: a minute in, it has pressed the
+// dialogue's button where the tutorial waits for it and tapped the entrance
+// booth the marker stands over.
+TEST(AutoPlayerTest, APlayerTakesItsTurnsWhileAScriptWaits) {
+    Played game(Rule::Idle, false, 0.0, true);
+    std::istringstream script("wait 30s\n@70s wait 0");
+    std::ostringstream report, out;
+    ScriptRunner(game.session, "play.tws", {report, out})
+        .Run(ScriptReader::Read(script, "play.tws"));
+    EXPECT_GE(UI_Panel_Tutorial::Instance()->tutorialStep_start, 9);
+    EXPECT_EQ(report.str(), "");
 }
 
 }  // namespace

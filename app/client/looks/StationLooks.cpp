@@ -26,6 +26,25 @@ Look BoothLook(MeshLibrary& meshes, Vec4 roof) {
         .Build();
 }
 
+// The board over a booth's kiosk, upright and the same from both sides: a
+// white arrow on the booth's colour, up into the hall for entrances, down out
+// of it for departures, so the two read apart at a glance.
+Look BoothSignLook(MeshLibrary& meshes, Vec4 board, float up) {
+    constexpr float k = 1.4f;  // read at the default zoom, over the kiosk's 1 m roof
+    LookBuilder b(meshes);
+    b.Cylinder(Vec3(0, -0.25f, 0), 0.03f, 0.3f, kMetalDark)
+        .Rounded(Vec3(0, 0.28f, 0), k * Vec3(0.62f, 0.56f, 0.06f), 0.03f, board);
+    for (float face : {-1.0f, 1.0f}) {
+        const float z = face * k * 0.035f;
+        b.Box(Vec3(0, 0.28f - up * k * 0.06f, z), k * Vec3(0.09f, 0.26f, 0.02f), kWhite);
+        for (float side : {-1.0f, 1.0f}) {
+            b.Box(Vec3(side * k * 0.07f, 0.28f + up * k * 0.1f, z), k * Vec3(0.08f, 0.22f, 0.02f),
+                  kWhite, Vec3(0, 0, up * side * 45.0f));
+        }
+    }
+    return b.Build();
+}
+
 Look SellerLook(MeshLibrary& meshes) {
     // Bodies drive in along +z through the open front.
     return LookBuilder(meshes)
@@ -135,6 +154,8 @@ Look SpawnerLook(MeshLibrary& meshes, Vec4 box, Vec4 door) {
 void AddStationLooks(LookRegistry& looks, MeshLibrary& meshes) {
     looks.Add("booth_entrance", BoothLook(meshes, kGreen));
     looks.Add("booth_departure", BoothLook(meshes, kOrange));
+    looks.Add("booth_entrance_sign", BoothSignLook(meshes, kGreen, 1.0f));
+    looks.Add("booth_departure_sign", BoothSignLook(meshes, kOrange, -1.0f));
     // The barrier of a booth not bought yet.
     looks.Add("booth_closed", LookBuilder(meshes)
                                   .Box(Vec3(-0.6f, 0.45f, 0), Vec3(0.1f, 0.9f, 0.1f), kMetalDark)

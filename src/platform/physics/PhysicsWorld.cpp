@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -106,7 +107,7 @@ void PhysicsWorld::Add(Collider& collider) {
     tracked_[slot].owner = &owner;
     tracked_[slot].fresh = true;
     hot_[slot].owner = &owner;
-    hot_[slot].componentCount = 0;
+    ReadWantsStay(slot);
     registrations_[slot].ownerId = owner.id();
     owner.transform().Watch(slot);
     Place(slot, Pose::Of(owner.transform()), collider.Shape(), collider.isTrigger);
@@ -165,6 +166,11 @@ void PhysicsWorld::ForgetContacts() {
 // ---- the step ----
 
 void PhysicsWorld::Step() {
+    if (std::exchange(staysChanged_, false)) {
+        for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+            if (hot_[s].owner != nullptr) ReadWantsStay(s);
+        }
+    }
     SyncPoses();
     FindTouching();
     MergeContacts();
@@ -186,12 +192,18 @@ void PhysicsWorld::SyncPoses() {
         const Pose pose = Pose::Of(t.owner->transform());
         const LocalShape local = t.collider->Shape();
         const bool trigger = t.collider->isTrigger;
-        if (!t.fresh && SameBits(pose, t.pose) && SameBits(local, t.local) &&
-            trigger == t.trigger) {
-            continue;
+        // Most movers only slide: their axes and extents stay as they were.
+        const bool slid = SameBits(pose.rotation, t.pose.rotation) &&
+                          SameBits(pose.scale, t.pose.scale) && SameBits(local, t.local);
+        if (slid) {
+            if (!t.fresh && SameBits(pose.position, t.pose.position) && trigger == t.trigger) {
+                continue;
+            }
+            Slide(s, pose.position, trigger);
+        } else {
+            Place(s, pose, local, trigger);
         }
         t.fresh = false;
-        Place(s, pose, local, trigger);
         moved_.push_back(s);
         SetBit(movedBits_, s);
     }
@@ -238,8 +250,8 @@ void PhysicsWorld::MergeContacts() {
             continue;
         }
         merged_.push_back(c);
-        const bool stayLower = WantsStay(Lower(c.key));
-        const bool stayHigher = WantsStay(Higher(c.key));
+        const bool stayLower = hot_[Lower(c.key)].wantsStay;
+        const bool stayHigher = hot_[Higher(c.key)].wantsStay;
         if (stayLower || stayHigher) Emit(EventKind::Stay, c, stayLower, stayHigher);
     }
     contacts_.swap(merged_);
@@ -307,21 +319,26 @@ void PhysicsWorld::Call(const Side& self, const Side& other, bool otherMustBeLis
 void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose, const LocalShape& local,
                          bool trigger) {
     Tracked& t = tracked_[slot];
-    Hot& h = hot_[slot];
-    Registration& r = registrations_[slot];
-    WorldShape& shape = shapes_[slot];
-    // Most movers only slide: their axes and extents stay as they were.
-    const bool slid = !t.fresh && SameBits(pose.rotation, t.pose.rotation) &&
-                      SameBits(pose.scale, t.pose.scale) && SameBits(local, t.local);
-    if (slid) {
-        shape.MoveTo(local, pose.position);
-    } else {
-        shape = WorldShape::From(local, pose);
-    }
+    shapes_[slot] = WorldShape::From(local, pose);
     t.pose = pose;
     t.local = local;
-    h.bounds = shape.bounds;
-    if (r.listed && trigger == t.trigger && h.padded.Contains(h.bounds)) return;
+    Settle(slot, trigger);
+}
+
+// The pose differs from the last placed one in its position alone.
+void PhysicsWorld::Slide(std::uint32_t slot, Vec3 position, bool trigger) {
+    tracked_[slot].pose.position = position;
+    shapes_[slot].MoveTo(position);
+    Settle(slot, trigger);
+}
+
+void PhysicsWorld::Settle(std::uint32_t slot, bool trigger) {
+    Hot& h = hot_[slot];
+    h.bounds = shapes_[slot].bounds;
+    if (registrations_[slot].listed && trigger == tracked_[slot].trigger &&
+        h.padded.Contains(h.bounds)) {
+        return;
+    }
     Refit(slot, trigger);
 }
 
@@ -403,17 +420,10 @@ void PhysicsWorld::Unlist(std::uint32_t slot) {
 
 bool PhysicsWorld::Moved(std::uint32_t slot) const { return HasBit(movedBits_, slot); }
 
-// Components are never removed, so a changed count is the only way the answer
-// can change.
-bool PhysicsWorld::WantsStay(std::uint32_t slot) {
-    Hot& h = hot_[slot];
-    const auto& components = h.owner->components();
-    if (components.size() != h.componentCount) {
-        h.componentCount = static_cast<std::uint32_t>(components.size());
-        h.wantsStay = std::any_of(components.begin(), components.end(),
-                                  [](const auto& c) { return c->wantsTriggerStay_; });
-    }
-    return h.wantsStay;
+void PhysicsWorld::ReadWantsStay(std::uint32_t slot) {
+    const auto& components = hot_[slot].owner->components();
+    hot_[slot].wantsStay = std::any_of(components.begin(), components.end(),
+                                       [](const auto& c) { return c->wantsTriggerStay_; });
 }
 
 bool PhysicsWorld::IsCurrent(const Side& side) const {

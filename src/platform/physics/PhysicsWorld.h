@@ -93,6 +93,9 @@ public:
         word |= bit;
         pending_.push_back(slot);
     }
+    // A component overriding OnTriggerStay was added to some object: who wants
+    // stays is read again at the next Step.
+    void NoteStayListener() { staysChanged_ = true; }
 
 private:
     friend class Collider;
@@ -119,8 +122,7 @@ private:
         Aabb bounds;
         Aabb padded;  // what the slot is listed by
         bool trigger = false;
-        bool wantsStay = false;
-        std::uint32_t componentCount = 0;  // of the owner, when wantsStay was computed
+        bool wantsStay = false;  // the owner has a component overriding OnTriggerStay
         GameObject* owner = nullptr;
     };
     // Registration: on enable, disable and re-listing.
@@ -165,6 +167,8 @@ private:
     void Call(const Side& self, const Side& other, bool otherMustBeListed, Callback callback);
 
     void Place(std::uint32_t slot, const Pose& pose, const LocalShape& local, bool trigger);
+    void Slide(std::uint32_t slot, Vec3 position, bool trigger);
+    void Settle(std::uint32_t slot, bool trigger);
     void Refit(std::uint32_t slot, bool trigger);
     void FindNear(std::uint32_t slot);
     void ConsiderNear(std::uint32_t slot, std::uint32_t other);
@@ -172,7 +176,7 @@ private:
     void List(std::uint32_t slot);
     void Unlist(std::uint32_t slot);
     bool Moved(std::uint32_t slot) const;
-    bool WantsStay(std::uint32_t slot);
+    void ReadWantsStay(std::uint32_t slot);
     bool IsCurrent(const Side& side) const;
     Side SideOf(std::uint32_t slot) const;
     bool InMask(std::uint32_t slot, std::uint32_t layerMask) const;
@@ -205,6 +209,7 @@ private:
     std::uint64_t queryStamp_ = 0;
     int delivering_ = 0;  // callbacks running: exits of colliders leaving wait
     bool draining_ = false;
+    bool staysChanged_ = false;
 };
 
 }  // namespace tw

@@ -91,7 +91,8 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& distance) {
 WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
     WorldShape w;
     w.kind = local.kind;
-    if (local.center != Vec3(0.0f)) w.offset = pose.rotation * (pose.scale * local.center);
+    w.offCentre = local.center != Vec3(0.0f);
+    if (w.offCentre) w.offset = pose.rotation * (pose.scale * local.center);
     const Vec3 scale = glm::abs(pose.scale);
     Vec3& extent = w.extent;
     if (local.kind == Kind::Sphere) {
@@ -106,14 +107,8 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
                         std::abs(a[2][i]) * w.halfExtents.z;
         }
     }
-    w.MoveTo(local, pose.position);
+    w.MoveTo(pose.position);
     return w;
-}
-
-void WorldShape::MoveTo(const LocalShape& local, Vec3 position) {
-    center = position;
-    if (local.center != Vec3(0.0f)) center += offset;
-    bounds = Aabb{center - extent, center + extent};
 }
 
 bool WorldShape::Overlaps(const WorldShape& other) const {

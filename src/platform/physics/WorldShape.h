@@ -19,13 +19,18 @@ struct WorldShape {
     Vec3 halfExtents{0.0f};  // box
     float radius = 0.0f;     // sphere
     Aabb bounds;
-    Vec3 offset{0.0f};  // of center from the pose's position, when local.center is not zero
-    Vec3 extent{0.0f};  // half size of bounds
+    Vec3 offset{0.0f};       // of center from the pose's position, when off centre
+    Vec3 extent{0.0f};       // half size of bounds
+    bool offCentre = false;  // the local shape's center is not zero
 
     static WorldShape From(const LocalShape& local, const Pose& pose);
-    // The shape From(local, pose) gives, where this one came from `local` and
-    // a pose with the same rotation and scale: only the position is redone.
-    void MoveTo(const LocalShape& local, Vec3 position);
+    // The shape From gives for a pose at `position` with this one's rotation
+    // and scale, and the same local shape: only the position is redone.
+    void MoveTo(Vec3 position) {
+        center = position;
+        if (offCentre) center += offset;
+        bounds = Aabb{center - extent, center + extent};
+    }
 
     // Exact tests; touching counts as overlapping.
     bool Overlaps(const WorldShape& other) const;

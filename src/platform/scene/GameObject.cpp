@@ -1,5 +1,6 @@
 #include "platform/scene/GameObject.h"
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace tw {
@@ -31,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     c.wantsUpdate_ = wantsUpdate;
     components_.push_back(std::move(component));
     scene_->Register(c);
+    if (c.wantsTriggerStay_) scene_->physics().NoteStayListener();
     if (scene_->building_ > 0 || !activeInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();

@@ -1,0 +1,78 @@
+#include "GoldenWorkerPlacer.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "PlayerFinger.h"
+#include "SimSession.h"
+#include "factory/F_Office.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiLabel.h"
+#include "state/DataBase.h"
+#include "ui/UiCommands.h"
+
+namespace tw {
+
+namespace {
+
+const std::string kStats = "panel_Stats";
+constexpr double kSlideOut = 0.6;  // seconds a closed panel takes to leave the HUD free
+
+// A card's label as the panel shows it (scrolled to it); "" when there is none.
+std::string CardText(Scene& scene, int card, const std::string& label) {
+    const GameObject* panel = scene.Find(kStats);
+    if (panel == nullptr) return "";
+    const std::string name = "card_" + std::to_string(card) + "/" + label;
+    std::vector<UiLabel*> labels;
+    panel->GetComponentsInChildren<UiLabel>(labels);
+    for (const UiLabel* text : labels)
+        if (text->gameObject().name == name) return text->text;
+    return "";
+}
+
+// "1.64147s" and "4/4" read as their first number.
+double Leading(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+}  // namespace
+
+bool GoldenWorkerPlacer::Place() {
+    const DataBase* db = DataBase::Instance();
+    if (db == nullptr || db->goldWorkers_buyed == 0) return false;
+    const int target = Slowest();
+    if (target < 0) return false;
+    for (int i = 0; i < db->goldWorkers_buyed; ++i) {
+        if (db->goldWorkers_specialization[static_cast<std::size_t>(i)] == target) continue;
+        const std::string card = std::to_string(i);
+        const bool moved =
+            Press("HUD/button_goldWorkers") &&
+            Press("panel_goldWorkers/card_" + card + "/button_dropdown") &&
+            Press("panel_goldWorkers/dropdown_" + card + "/item_" + std::to_string(target));
+        session_.commands().Back();
+        return moved;
+    }
+    return false;
+}
+
+int GoldenWorkerPlacer::Slowest() {
+    const F_Office* office = F_Office::Instance();
+    if (office == nullptr || !Press("HUD/button_stats")) return -1;
+    int slowest = -1;
+    double longest = 0.0;
+    for (int p = 0; p < office->buildedProducersInt; ++p) {
+        const double lines = Leading(CardText(session_.scene(), p, "text_lines_lvl"));
+        const double seconds = Leading(CardText(session_.scene(), p, "text_productionTime"));
+        if (lines > 0.0 && seconds / lines > longest) {
+            longest = seconds / lines;
+            slowest = p;
+        }
+    }
+    session_.commands().Back();
+    session_.commands().Wait(kSlideOut);
+    return slowest;
+}
+
+bool GoldenWorkerPlacer::Press(const std::string& button) {
+    return PlayerFinger::Press(session_.commands(), button);
+}
+
+}  // namespace tw

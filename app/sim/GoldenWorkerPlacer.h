@@ -1,0 +1,29 @@
+#pragma once
+// Where greedy puts its golden workers: at the producer the statistics panel
+// shows slowest (the longest work time per line of its card: every body
+// waits for a part there), through the golden workers' drop-downs. A golden
+// worker works only at its producer, so one at a fast producer adds parts
+// nobody else can use.
+#include <string>
+
+namespace tw {
+
+class SimSession;
+
+class GoldenWorkerPlacer {
+public:
+    explicit GoldenWorkerPlacer(SimSession& session) : session_(session) {}
+
+    // Moves one golden worker that stands elsewhere; false when none does (or
+    // the panels could not be used: nothing changes then).
+    bool Place();
+
+private:
+    // The slowest producer as the statistics panel shows it, or -1.
+    int Slowest();
+    bool Press(const std::string& button);
+
+    SimSession& session_;
+};
+
+}  // namespace tw

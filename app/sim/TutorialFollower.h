@@ -1,0 +1,33 @@
+#pragma once
+// How an automatic player goes through a tutorial: while the tutorial's
+// dialogue shows, the turn is the tutorial's. The player presses what a hand
+// points at once it can be pressed (waiting for the money otherwise), taps
+// the building under a marker (again a few seconds later if nothing opened:
+// some steps only ask to watch), cleans the dirty solar cells it sees when the
+// marker is over the roof, and presses the dialogue's button when it shows.
+// It reads only what the screen shows (TutorialPointers), never the step.
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+class SimSession;
+
+class TutorialFollower {
+public:
+    explicit TutorialFollower(SimSession& session) : session_(session) {}
+
+    // Plays one turn of the tutorial shown; false when none is shown.
+    bool Turn();
+
+private:
+    bool DialogueShown() const;
+    bool Follow(const std::string& marker);
+    bool CleanCells();
+    bool Press(const std::string& button);
+
+    SimSession& session_;
+    std::int64_t nextTap_ = 0;
+};
+
+}  // namespace tw
