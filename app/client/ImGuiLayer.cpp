@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "Gl.h"
+#include "UiDrawDataRenderer.h"
 #include "Window.h"
 
 namespace tw {
@@ -19,6 +20,7 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::vector<std::string>& texts) : 
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
     ImGui_ImplOpenGL3_Init(kGlslVersion);
     fonts_.Build(window.pixelRatio(), texts);
+    renderer_ = std::make_unique<UiDrawDataRenderer>();
 }
 
 ImGuiLayer::~ImGuiLayer() {
@@ -41,7 +43,7 @@ void ImGuiLayer::BeginFrame() {
 
 void ImGuiLayer::EndFrame() {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    renderer_->Render(*ImGui::GetDrawData());
 }
 
 }  // namespace tw

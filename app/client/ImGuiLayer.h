@@ -1,9 +1,11 @@
 #pragma once
-// Dear ImGui bound to the window: its SDL and OpenGL 3 backends, the font
-// atlas, and one frame's begin and end. Interface drawing goes between
-// BeginFrame and EndFrame.
+// Dear ImGui bound to the window: its SDL backend, its OpenGL 3 backend for
+// the font texture, our renderer for the frame's drawing, the font atlas, and
+// one frame's begin and end. Interface drawing goes between BeginFrame and
+// EndFrame.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace tw {
 
+class UiDrawDataRenderer;
 class Window;
 
 class ImGuiLayer {
@@ -28,6 +31,7 @@ public:
 private:
     Window& window_;
     Fonts fonts_;
+    std::unique_ptr<UiDrawDataRenderer> renderer_;
 };
 
 }  // namespace tw

@@ -45,24 +45,6 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Least-significant-digit radix sort, a byte at a time; bytes on which every
-// key agrees (most of them: slots are small numbers) are found in one pass
-// over the keys and skipped.
-void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
-    if (keys.empty()) return;
-    std::uint64_t differ = 0;
-    for (std::uint64_t k : keys) differ |= k ^ keys[0];
-    scratch.resize(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if ((differ >> shift & 0xFF) == 0) continue;
-        std::size_t count[257] = {};
-        for (std::uint64_t k : keys) ++count[(k >> shift & 0xFF) + 1];
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (std::uint64_t k : keys) scratch[count[k >> shift & 0xFF]++] = k;
-        keys.swap(scratch);
-    }
-}
-
 std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
 }
@@ -97,6 +79,7 @@ void PhysicsWorld::Add(Collider& collider) {
         shapes_.emplace_back();
         registrations_.emplace_back();
         near_.emplace_back();
+        touches_.emplace_back();
         if (movedBits_.size() * 64 <= slot) {
             movedBits_.push_back(0);
             pendingBits_.push_back(0);
@@ -121,14 +104,15 @@ void PhysicsWorld::Remove(Collider& collider) {
     collider.slot_ = Collider::kNoSlot;
     if (slot >= tracked_.size() || registrations_[slot].generation != collider.generation_) return;
     const Side departing = SideOf(slot);
-    std::erase_if(contacts_, [&](const Contact& c) {
-        const bool lower = Lower(c.key) == slot;
-        if (!lower && Higher(c.key) != slot) return false;
-        if (c.notified[lower ? 1 : 0]) {
-            pendingExits_.push_back({SideOf(lower ? Higher(c.key) : Lower(c.key)), departing});
-        }
-        return true;
-    });
+    // In the order of their pair keys, which for one slot is that of the others.
+    std::vector<Touch>& touches = touches_[slot];
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& a, const Touch& b) { return a.other < b.other; });
+    for (const Touch& t : touches) {
+        if (TakeTouch(t.other, slot).told) pendingExits_.push_back({SideOf(t.other), departing});
+        if (Stays(PairKey(slot, t.other))) EraseStayer(PairKey(slot, t.other));
+    }
+    touches.clear();
     Unlist(slot);
     ForgetNear(slot);
     tracked_[slot].owner->transform().Unwatch(slot);
@@ -155,7 +139,8 @@ void PhysicsWorld::DrainExits() {
 }
 
 void PhysicsWorld::ForgetContacts() {
-    contacts_.clear();
+    for (std::vector<Touch>& touches : touches_) touches.clear();
+    stayers_.clear();
     pendingExits_.clear();
     for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
         tracked_[s].fresh = tracked_[s].collider != nullptr;
@@ -166,14 +151,10 @@ void PhysicsWorld::ForgetContacts() {
 // ---- the step ----
 
 void PhysicsWorld::Step() {
-    if (std::exchange(staysChanged_, false)) {
-        for (std::uint32_t s = 0; s < hot_.size(); ++s) {
-            if (hot_[s].owner != nullptr) ReadWantsStay(s);
-        }
-    }
+    if (std::exchange(staysChanged_, false)) ReadStayers();
     SyncPoses();
-    FindTouching();
-    MergeContacts();
+    FindChanges();
+    CollectEvents();
     DeliverEvents();
 }
 
@@ -209,60 +190,128 @@ void PhysicsWorld::SyncPoses() {
     }
 }
 
-void PhysicsWorld::FindTouching() {
-    touching_.clear();
-    for (std::uint32_t s : moved_) FindTouchingOf(s);
-    SortKeys(touching_, sortScratch_);
+// Contacts begin and end only where something moved.
+void PhysicsWorld::FindChanges() {
+    changes_.clear();
+    for (std::uint32_t s : moved_) FindChangesOf(s);
+    std::sort(changes_.begin(), changes_.end(),
+              [](const Change& a, const Change& b) { return a.key < b.key; });
 }
 
-void PhysicsWorld::FindTouchingOf(std::uint32_t slot) {
-    for (std::uint32_t o : near_[slot]) TryPair(slot, o);
+void PhysicsWorld::FindChangesOf(std::uint32_t slot) {
+    partners_.clear();
+    for (std::uint32_t o : near_[slot]) {
+        if (Tests(slot, o) && Touching(slot, o)) partners_.push_back(o);
+    }
+    std::vector<Touch>& touches = touches_[slot];
+    for (std::size_t i = 0; i < touches.size();) {
+        const std::uint32_t o = touches[i].other;
+        if (!Tests(slot, o) ||
+            std::find(partners_.begin(), partners_.end(), o) != partners_.end()) {
+            ++i;
+        } else {
+            End(slot, i);
+        }
+    }
+    for (std::uint32_t o : partners_) {
+        if (FindTouch(slot, o) == nullptr) Begin(slot, o);
+    }
 }
 
-void PhysicsWorld::TryPair(std::uint32_t mover, std::uint32_t other) {
-    if (other == mover || (other < mover && Moved(other))) return;  // the other tests it
+// A pair of movers is the lower one's to test.
+bool PhysicsWorld::Tests(std::uint32_t mover, std::uint32_t other) const {
+    return other != mover && !(other < mover && Moved(other));
+}
+
+bool PhysicsWorld::Touching(std::uint32_t mover, std::uint32_t other) const {
     const Hot& p = hot_[mover];
     const Hot& q = hot_[other];
-    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.bounds.Overlaps(q.bounds)) return;
-    if (shapes_[mover].Overlaps(shapes_[other])) touching_.push_back(PairKey(mover, other));
+    return (p.trigger || q.trigger) && p.owner != q.owner && p.bounds.Overlaps(q.bounds) &&
+           shapes_[mover].Overlaps(shapes_[other]);
 }
 
-// Walks the old contacts and the pairs found touching, both sorted, into the
-// new contact list, collecting the events in pair order on the way.
-void PhysicsWorld::MergeContacts() {
-    merged_.clear();
+void PhysicsWorld::Begin(std::uint32_t slot, std::uint32_t other) {
+    touches_[slot].push_back({other, false});
+    touches_[other].push_back({slot, false});
+    const std::uint64_t key = PairKey(slot, other);
+    changes_.push_back({key, EventKind::Enter, {true, true}});
+    if (Stays(key)) stayers_.insert(std::lower_bound(stayers_.begin(), stayers_.end(), key), key);
+}
+
+void PhysicsWorld::End(std::uint32_t slot, std::size_t touch) {
+    std::vector<Touch>& touches = touches_[slot];
+    const Touch mine = touches[touch];
+    touches[touch] = touches.back();
+    touches.pop_back();
+    const Touch theirs = TakeTouch(mine.other, slot);
+    const std::uint64_t key = PairKey(slot, mine.other);
+    const bool slotIsLower = slot < mine.other;
+    changes_.push_back(
+        {key,
+         EventKind::Exit,
+         {slotIsLower ? mine.told : theirs.told, slotIsLower ? theirs.told : mine.told}});
+    if (Stays(key)) EraseStayer(key);
+}
+
+PhysicsWorld::Touch* PhysicsWorld::FindTouch(std::uint32_t slot, std::uint32_t other) {
+    for (Touch& t : touches_[slot]) {
+        if (t.other == other) return &t;
+    }
+    return nullptr;
+}
+
+// Takes `other` out of slot's contacts (where it must be).
+PhysicsWorld::Touch PhysicsWorld::TakeTouch(std::uint32_t slot, std::uint32_t other) {
+    Touch* t = FindTouch(slot, other);
+    const Touch taken = *t;
+    *t = touches_[slot].back();
+    touches_[slot].pop_back();
+    return taken;
+}
+
+bool PhysicsWorld::Stays(std::uint64_t key) const {
+    return hot_[Lower(key)].wantsStay || hot_[Higher(key)].wantsStay;
+}
+
+void PhysicsWorld::EraseStayer(std::uint64_t key) {
+    const auto at = std::lower_bound(stayers_.begin(), stayers_.end(), key);
+    if (at != stayers_.end() && *at == key) stayers_.erase(at);
+}
+
+void PhysicsWorld::ReadStayers() {
+    stayers_.clear();
+    for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+        if (hot_[s].owner != nullptr) ReadWantsStay(s);
+    }
+    for (std::uint32_t s = 0; s < touches_.size(); ++s) {
+        for (const Touch& t : touches_[s]) {
+            if (t.other > s && Stays(PairKey(s, t.other))) stayers_.push_back(PairKey(s, t.other));
+        }
+    }
+    std::sort(stayers_.begin(), stayers_.end());
+}
+
+// The changes and the stays of the contacts that go on, in pair order. A
+// contact that begins gets no stay in its first Step.
+void PhysicsWorld::CollectEvents() {
     events_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < contacts_.size() || j < touching_.size()) {
-        const bool fromOld =
-            j == touching_.size() || (i < contacts_.size() && contacts_[i].key <= touching_[j]);
-        if (!fromOld) {
-            merged_.push_back(Contact{touching_[j++], {false, false}});
-            Emit(EventKind::Enter, merged_.back(), true, true);
-            continue;
+    while (i < changes_.size() || j < stayers_.size()) {
+        if (j == stayers_.size() || (i < changes_.size() && changes_[i].key <= stayers_[j])) {
+            const Change& c = changes_[i++];
+            if (j < stayers_.size() && stayers_[j] == c.key) ++j;
+            Emit(c.kind, c.key, c.deliver[0], c.deliver[1]);
+        } else {
+            const std::uint64_t key = stayers_[j++];
+            Emit(EventKind::Stay, key, hot_[Lower(key)].wantsStay, hot_[Higher(key)].wantsStay);
         }
-        const Contact& c = contacts_[i++];
-        const bool touching = j < touching_.size() && touching_[j] == c.key;
-        if (touching) ++j;
-        if (!touching && (Moved(Lower(c.key)) || Moved(Higher(c.key)))) {
-            Emit(EventKind::Exit, c, c.notified[0], c.notified[1]);
-            continue;
-        }
-        merged_.push_back(c);
-        const bool stayLower = hot_[Lower(c.key)].wantsStay;
-        const bool stayHigher = hot_[Higher(c.key)].wantsStay;
-        if (stayLower || stayHigher) Emit(EventKind::Stay, c, stayLower, stayHigher);
     }
-    contacts_.swap(merged_);
 }
 
-void PhysicsWorld::Emit(EventKind kind, const Contact& contact, bool deliverLower,
-                        bool deliverHigher) {
-    events_.push_back(TriggerEvent{kind,
-                                   contact.key,
-                                   {SideOf(Lower(contact.key)), SideOf(Higher(contact.key))},
-                                   {deliverLower, deliverHigher}});
+void PhysicsWorld::Emit(EventKind kind, std::uint64_t key, bool deliverLower, bool deliverHigher) {
+    events_.push_back(TriggerEvent{
+        kind, key, {SideOf(Lower(key)), SideOf(Higher(key))}, {deliverLower, deliverHigher}});
 }
 
 void PhysicsWorld::DeliverEvents() {
@@ -277,11 +326,9 @@ void PhysicsWorld::Deliver(const TriggerEvent& e) {
         switch (e.kind) {
             case EventKind::Enter: {
                 if (!IsCurrent(self) || !IsCurrent(other)) continue;
-                const auto c = std::lower_bound(
-                    contacts_.begin(), contacts_.end(), e.key,
-                    [](const Contact& contact, std::uint64_t key) { return contact.key < key; });
-                if (c == contacts_.end() || c->key != e.key) continue;
-                c->notified[s] = true;
+                Touch* t = FindTouch(self.slot, other.slot);
+                if (t == nullptr) continue;
+                t->told = true;
                 Call(self, other, true, &Component::OnTriggerEnter);
                 break;
             }

@@ -9,9 +9,11 @@
 // shapes overlap and at least one of them is a trigger. Step re-tests only the
 // colliders whose pose changed since the last Step (their transforms report
 // it, see Transform::Watch) and new ones; a pair of unchanged colliders keeps
-// its state. A collider's shape and trigger flag are read when it joins, on
-// its first Step and whenever its pose changes: re-enable a collider whose
-// shape changed while it stood still.
+// its state. Each slot keeps the slots it is in contact with, so a Step costs
+// what moved, not what touches: the contacts that go on are not walked, and
+// those whose objects listen for stays are kept in a sorted list of their own. A collider's shape
+// and trigger flag are read when it joins, on its first Step and whenever its pose changes:
+// re-enable a collider whose shape changed while it stood still.
 //
 // Padded bounds: each collider is listed by its bounds grown by a margin, and
 // keeps the list of colliders whose padded bounds meet its own (pairs that can
@@ -134,12 +136,19 @@ private:
         SpatialGrid::CellRange range;
         std::uint64_t queryStamp = 0;
     };
-    // Colliders in contact: the pair's slots as (lower << 32 | higher).
-    struct Contact {
-        std::uint64_t key = 0;
-        bool notified[2] = {false, false};  // Enter reached the lower, the higher
+    // One side of a contact: the slot it touches.
+    struct Touch {
+        std::uint32_t other = 0;
+        bool told = false;  // this side got OnTriggerEnter
     };
     enum class EventKind : unsigned char { Enter, Stay, Exit };
+    // A contact that began or ended in this Step. Pairs are keyed by their
+    // slots as (lower << 32 | higher).
+    struct Change {
+        std::uint64_t key;
+        EventKind kind;
+        bool deliver[2];  // to the lower, the higher side
+    };
     struct TriggerEvent {
         EventKind kind;
         std::uint64_t key;
@@ -156,11 +165,19 @@ private:
     void Remove(Collider& collider);
 
     void SyncPoses();
-    void FindTouching();
-    void FindTouchingOf(std::uint32_t slot);
-    void TryPair(std::uint32_t mover, std::uint32_t other);
-    void MergeContacts();
-    void Emit(EventKind kind, const Contact& contact, bool deliverLower, bool deliverHigher);
+    void FindChanges();
+    void FindChangesOf(std::uint32_t slot);
+    bool Tests(std::uint32_t mover, std::uint32_t other) const;
+    bool Touching(std::uint32_t mover, std::uint32_t other) const;
+    void Begin(std::uint32_t slot, std::uint32_t other);
+    void End(std::uint32_t slot, std::size_t touch);
+    Touch* FindTouch(std::uint32_t slot, std::uint32_t other);
+    Touch TakeTouch(std::uint32_t slot, std::uint32_t other);
+    bool Stays(std::uint64_t key) const;
+    void EraseStayer(std::uint64_t key);
+    void ReadStayers();
+    void CollectEvents();
+    void Emit(EventKind kind, std::uint64_t key, bool deliverLower, bool deliverHigher);
     void DeliverEvents();
     void Deliver(const TriggerEvent& event);
     void DrainExits();
@@ -191,18 +208,18 @@ private:
     std::vector<WorldShape> shapes_;
     std::vector<Registration> registrations_;
     std::vector<std::vector<std::uint32_t>> near_;  // per slot: see Padded bounds
+    std::vector<std::vector<Touch>> touches_;       // per slot: its contacts
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> large_;        // slots spanning too many columns to list
-    std::vector<Contact> contacts_;           // sorted by key
+    std::vector<std::uint64_t> stayers_;      // keys of contacts a side wants stays of, sorted
     std::vector<std::uint32_t> pending_;      // slots to look at in the next Step
     std::vector<std::uint64_t> pendingBits_;  // the same, one bit per slot
     // Reused every frame, so a Step allocates nothing once warmed up.
     std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it
     std::vector<std::uint32_t> moved_;      // slots re-tested this Step
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
-    std::vector<std::uint64_t> touching_;   // keys of pairs found overlapping this Step
-    std::vector<std::uint64_t> sortScratch_;
-    std::vector<Contact> merged_;
+    std::vector<std::uint32_t> partners_;   // of the mover being tested
+    std::vector<Change> changes_;           // sorted by key once found
     std::vector<TriggerEvent> events_;
     std::vector<PendingExit> pendingExits_;
     std::vector<std::uint32_t> found_;

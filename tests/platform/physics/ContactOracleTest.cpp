@@ -1,7 +1,9 @@
 // The contacts the world reports, frame by frame, against an all-pairs search
 // of the same shapes: whatever moves (small steps, jumps, turning parents,
 // new parents, colliders switched off and on), nobody is told of a contact
-// that is not there, and every contact there is told.
+// that is not there, and every contact there is told. Objects that listen for
+// stays (some from the start, some from half-way) get one for each contact
+// that goes on, moving or not, and no other.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,6 +38,27 @@ private:
     Contacts& book_;
 };
 
+class StayBook : public Component {
+public:
+    explicit StayBook(Contacts& stays) : stays_(stays) {}
+    void OnTriggerStay(Collider& other) override {
+        EXPECT_TRUE(stays_.insert({gameObject().name, other.gameObject().name}).second);
+    }
+
+private:
+    Contacts& stays_;
+};
+
+// The contacts of `before` still in `book`, as told to the objects that listen.
+Contacts GoingOn(const Contacts& before, const Contacts& book,
+                 const std::set<std::string>& listening) {
+    Contacts going;
+    for (const auto& e : before) {
+        if (book.contains(e) && listening.contains(e.first)) going.insert(e);
+    }
+    return going;
+}
+
 std::string Named(std::string prefix, int i) {
     prefix += std::to_string(i);
     return prefix;
@@ -69,6 +92,8 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
     };
     for (const Case& c : cases) {
         Contacts book;
+        Contacts stays;
+        std::set<std::string> listening;
         Scene scene;
         Random random(7);
         std::vector<Collider*> colliders;
@@ -103,7 +128,16 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
             o.AddComponent<ContactBook>(book);
             colliders.push_back(collider);
         }
+        const auto listen = [&](GameObject& o) {
+            if (listening.insert(o.name).second) o.AddComponent<StayBook>(stays);
+        };
+        for (std::size_t i = 1; i < colliders.size(); i += 3) listen(colliders[i]->gameObject());
         for (int frame = 0; frame < 600; ++frame) {
+            if (frame == 300) {
+                for (std::size_t i = 0; i < colliders.size(); i += 5) {
+                    listen(colliders[i]->gameObject());
+                }
+            }
             for (std::size_t i = 0; i < colliders.size(); ++i) {
                 Collider& collider = *colliders[i];
                 Transform& t = collider.transform();
@@ -132,8 +166,11 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
                 std::erase_if(book,
                               [&](const auto& e) { return e.first == off.gameObject().name; });
             }
+            const Contacts before = book;
+            stays.clear();
             scene.Step(1.0f / 60.0f);
             ASSERT_EQ(book, AllPairs(colliders)) << c.what << ", frame " << frame;
+            ASSERT_EQ(stays, GoingOn(before, book, listening)) << c.what << ", frame " << frame;
         }
     }
 }

@@ -1,0 +1,141 @@
+#include "UiDrawDataRenderer.h"
+
+#include <cstdint>
+
+#include "ShaderProgram.h"
+#include "UiShaders.h"
+
+namespace tw {
+
+namespace {
+
+GLuint TextureOf(ImTextureID id) {
+    return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
+}
+
+}  // namespace
+
+UiDrawDataRenderer::UiDrawDataRenderer()
+    : solid_(std::make_unique<ShaderProgram>("interface solid", shaders::kUiVertex,
+                                             shaders::kUiSolidFragment)),
+      textured_(std::make_unique<ShaderProgram>("interface textured", shaders::kUiVertex,
+                                                shaders::kUiTexturedFragment)) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+}
+
+UiDrawDataRenderer::~UiDrawDataRenderer() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiDrawDataRenderer::Render(const ImDrawData& data) {
+    framebuffer_ = glm::ivec2(static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x),
+                              static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y));
+    // WebGL reads an empty upload as "all of the source": nothing to draw, no upload.
+    if (framebuffer_.x <= 0 || framebuffer_.y <= 0 || data.TotalIdxCount == 0) return;
+    const ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    batches_.Build(data, fonts.TexID, fonts.TexUvWhitePixel);
+    Upload();
+    ClearDepth();
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glBindVertexArray(vao_);
+    DrawOpaque(data);
+    DrawBlended(data);
+    glBindVertexArray(0);
+    // The scene's passes and the scene target's blit expect these.
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+// Whatever the 3D scene left in the depth buffer is no concern of the interface.
+void UiDrawDataRenderer::ClearDepth() const {
+    glViewport(0, 0, framebuffer_.x, framebuffer_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void UiDrawDataRenderer::Upload() {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batches_.vertices().size() * sizeof(ImDrawVert)),
+                 batches_.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batches_.indices().size() * sizeof(std::uint32_t)),
+                 batches_.indices().data(), GL_STREAM_DRAW);
+}
+
+void UiDrawDataRenderer::SetUp(const ImDrawData& data, const ShaderProgram& program) const {
+    program.Use();
+    const ImVec2 scale(2.0f / data.DisplaySize.x, -2.0f / data.DisplaySize.y);
+    glUniform4f(program.Uniform("uToClip"), scale.x, scale.y, -1.0f - data.DisplayPos.x * scale.x,
+                1.0f - data.DisplayPos.y * scale.y);
+    program.Set("uDepthStep", 2.0f / static_cast<float>(batches_.vertices().size() + 1));
+}
+
+void UiDrawDataRenderer::DrawOpaque(const ImDrawData& data) const {
+    glDisable(GL_BLEND);
+    SetUp(data, *solid_);
+    for (const UiDrawBatches::Draw& draw : batches_.opaque()) {
+        if (Scissor(data, draw.clip)) Elements(draw);
+    }
+}
+
+void UiDrawDataRenderer::DrawBlended(const ImDrawData& data) const {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetUp(data, *textured_);
+    textured_->Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    const ShaderProgram* used = textured_.get();
+    for (const UiDrawBatches::Draw& draw : batches_.blended()) {
+        if (!Scissor(data, draw.clip)) continue;
+        const ShaderProgram* program = draw.texture != nullptr ? textured_.get() : solid_.get();
+        if (program != used) program->Use();
+        used = program;
+        if (draw.texture != nullptr) glBindTexture(GL_TEXTURE_2D, TextureOf(draw.texture));
+        Elements(draw);
+    }
+}
+
+bool UiDrawDataRenderer::Scissor(const ImDrawData& data, const ImVec4& clip) const {
+    const ImVec2 s = data.FramebufferScale;
+    const ImVec2 min((clip.x - data.DisplayPos.x) * s.x, (clip.y - data.DisplayPos.y) * s.y);
+    const ImVec2 max((clip.z - data.DisplayPos.x) * s.x, (clip.w - data.DisplayPos.y) * s.y);
+    if (max.x <= min.x || max.y <= min.y) return false;
+    // GL counts rows from the bottom.
+    glScissor(static_cast<GLint>(min.x),
+              static_cast<GLint>(static_cast<float>(framebuffer_.y) - max.y),
+              static_cast<GLsizei>(max.x - min.x), static_cast<GLsizei>(max.y - min.y));
+    return true;
+}
+
+void UiDrawDataRenderer::Elements(const UiDrawBatches::Draw& draw) const {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(draw.first * sizeof(std::uint32_t)));
+}
+
+}  // namespace tw
