@@ -17,10 +17,6 @@ Routine InvokeAfter(float seconds, std::function<void()> fn) {
 
 }  // namespace
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-Scene& Component::scene() const { return owner_->scene(); }
-
 bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::SetEnabled(bool enabled) {

@@ -30,8 +30,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    Scene& scene() const;
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -70,6 +70,8 @@ private:
     static constexpr std::size_t kNoSlot = ~std::size_t{0};
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept for the many per-frame reads
+    Scene* scene_ = nullptr;
     int executionOrder_ = 0;
     std::size_t updateSlot_ = kNoSlot;  // index in the scene's update list
     std::uint64_t creationIndex_ = 0;

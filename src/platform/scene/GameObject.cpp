@@ -28,6 +28,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
                         bool wantsUpdate) {
     Component& c = *component;
     c.owner_ = this;
+    c.transform_ = &transform_;
+    c.scene_ = scene_;
     c.executionOrder_ = executionOrder;
     c.wantsUpdate_ = wantsUpdate;
     components_.push_back(std::move(component));

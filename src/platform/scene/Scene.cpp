@@ -63,13 +63,6 @@ GameObject& Scene::Instantiate(const Template& build, std::string objectName, Ve
 
 void Scene::Destroy(GameObject& object) { destroyQueue_.push_back(object.id()); }
 
-bool Scene::IsAlive(ObjectId id) const {
-    return !id.Empty() && id.index < slots_.size() && generations_[id.index] == id.generation &&
-           slots_[id.index] != nullptr;
-}
-
-GameObject* Scene::Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
-
 GameObject* Scene::Find(const std::string& objectName) const {
     for (ObjectId id : creationOrder_) {
         GameObject* object = Get(id);

@@ -62,8 +62,11 @@ public:
                             Quat rotation = kIdentityRotation, GameObject* parent = nullptr);
     // Marks the object and its children for destruction at the end of the frame.
     void Destroy(GameObject& object);
-    bool IsAlive(ObjectId id) const;
-    GameObject* Get(ObjectId id) const;
+    bool IsAlive(ObjectId id) const {
+        return !id.Empty() && id.index < slots_.size() && generations_[id.index] == id.generation &&
+               slots_[id.index] != nullptr;
+    }
+    GameObject* Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
     // First root-level or nested object with this name, in creation order.
     GameObject* Find(const std::string& name) const;
     std::vector<GameObject*> FindWithTag(const std::string& tag) const;
