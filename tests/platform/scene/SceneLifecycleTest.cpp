@@ -165,6 +165,14 @@ public:
     using Waker::Waker;
 };
 
+// Steps one frame, checks what was noted in it and forgets that.
+void ExpectNextFrame(Scene& scene, std::vector<std::string>& seen,
+                     const std::vector<std::string>& expected, const char* what) {
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(seen, expected) << what;
+    seen.clear();
+}
+
 // A component whose object slept through earlier frames starts in the frame
 // it is woken when its turn (order, then creation) is still to come, and in
 // the next frame otherwise.
@@ -192,11 +200,8 @@ TEST_F(LifecycleTest, ASleeperWokenWhileOthersStartTakesItsTurn) {
         if (c.waker < 0) o.AddComponent<EarlyWaker>(seen, "waker", &sleeper, true);
         if (c.waker > 0) o.AddComponent<LateWaker>(seen, "waker", &sleeper, true);
         if (c.waker == 0) o.AddComponent<Waker>(seen, "waker", &sleeper, false);
-        local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame1) << c.what;
-        seen.clear();
-        local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame2) << c.what;
+        ExpectNextFrame(local, seen, c.frame1, c.what);
+        ExpectNextFrame(local, seen, c.frame2, c.what);
     }
 }
 
@@ -294,11 +299,8 @@ TEST_F(LifecycleTest, SwitchesDuringTheUpdatePassCountFromTheNextEntry) {
         local.Step(1.0f / 60);
         c.before(o);
         seen.clear();
-        local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame2) << c.what;
-        seen.clear();
-        local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame3) << c.what;
+        ExpectNextFrame(local, seen, c.frame2, c.what);
+        ExpectNextFrame(local, seen, c.frame3, c.what);
     }
 }
 
