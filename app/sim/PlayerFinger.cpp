@@ -4,10 +4,9 @@
 
 namespace tw {
 
+// The press puts no finger on a button that is not shown, grey or covered.
 bool PlayerFinger::Press(UiCommands& commands, const std::string& button) {
-    Vec2 point;
-    std::string why;
-    return commands.ScreenPointOfButton(button, point, why) && commands.Press(button).ok;
+    return commands.Press(button).ok;
 }
 
 bool PlayerFinger::Open(UiCommands& commands, const std::string& building) {

@@ -37,10 +37,13 @@ std::vector<std::string> DirtyCells(Scene& scene) {
 
 bool TutorialFollower::Turn() {
     if (!DialogueShown()) return false;
-    Scene& scene = session_.scene();
-    for (const std::string& hand : TutorialPointers::Hands(scene))
+    if (!pointers_ || builds_ != session_.builds()) {
+        pointers_.emplace(session_.scene());
+        builds_ = session_.builds();
+    }
+    for (const std::string& hand : pointers_->Hands())
         if (Press(hand)) return true;
-    for (const std::string& marker : TutorialPointers::Markers(scene))
+    for (const std::string& marker : pointers_->Markers())
         if (Follow(marker)) return true;
     Press(kNext);
     return true;

@@ -7,7 +7,10 @@
 // marker is over the roof, and presses the dialogue's button when it shows.
 // It reads only what the screen shows (TutorialPointers), never the step.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "ui/TutorialPointers.h"
 
 namespace tw {
 
@@ -27,6 +30,8 @@ private:
     bool Press(const std::string& button);
 
     SimSession& session_;
+    std::optional<TutorialPointers> pointers_;  // of the scene built `builds_`th
+    int builds_ = 0;
     std::int64_t nextTap_ = 0;
 };
 

@@ -33,34 +33,24 @@ bool IsHand(const UiNode& node) {
 
 // A marker shows while it is active and grown (the office arrow shrinks to nothing when done).
 bool Shown(const GameObject& marker) {
-    return marker.look.rfind(kMarkerLook, 0) == 0 && marker.activeInHierarchy() &&
-           marker.transform().LossyScale().x > 0.0f;
+    return marker.activeInHierarchy() && marker.transform().LossyScale().x > 0.0f;
 }
 
 float Across(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
-// The building a player could tap whose middle lies under the marker.
-std::string Under(Scene& scene, Vec3 marker) {
-    std::string found;
-    float nearest = kUnder;
-    scene.ForEachObject([&](GameObject& o) {
-        const std::string name = UiCommands::BuildingNameOf(o.name);
-        if (name.empty() || !o.activeInHierarchy() ||
-            o.GetComponentInChildren<Collider>() == nullptr)
-            return;
-        const float d = Across(o.transform().Position(), marker);
-        if (d < nearest) {
-            nearest = d;
-            found = name;
-        }
-    });
-    return found;
-}
-
 }  // namespace
 
-std::vector<std::string> TutorialPointers::Hands(Scene& scene) {
-    UiCanvas& canvas = scene.ui();
+TutorialPointers::TutorialPointers(Scene& scene) : scene_(scene) {
+    scene.ForEachObject([this](GameObject& o) {
+        if (o.look.rfind(kMarkerLook, 0) == 0) markers_.emplace_back(&o);
+        std::string name = UiCommands::BuildingNameOf(o.name);
+        if (!name.empty() && o.GetComponentInChildren<Collider>() != nullptr)
+            buildings_.push_back({std::move(name), Ref<GameObject>(&o)});
+    });
+}
+
+std::vector<std::string> TutorialPointers::Hands() {
+    UiCanvas& canvas = scene_.ui();
     std::vector<std::string> hands;
     for (const UiNode& node : canvas.Nodes()) {
         if (!IsHand(node) || !Visible(node) || canvas.GroupStateOf(*node.rect).alpha < kSeen)
@@ -71,16 +61,30 @@ std::vector<std::string> TutorialPointers::Hands(Scene& scene) {
     return hands;
 }
 
-std::vector<std::string> TutorialPointers::Markers(Scene& scene) {
-    std::vector<Vec3> shown;
-    scene.ForEachObject([&shown](GameObject& o) {
-        if (Shown(o)) shown.push_back(o.transform().Position());
-    });
+std::vector<std::string> TutorialPointers::Markers() const {
     std::vector<std::string> markers;
-    for (const Vec3 at : shown)
-        if (std::string building = Under(scene, at); !building.empty())
-            markers.push_back(std::move(building));
+    for (const Ref<GameObject>& ref : markers_)
+        if (const GameObject* marker = ref.Get(); marker != nullptr && Shown(*marker))
+            if (std::string building = Under(*marker); !building.empty())
+                markers.push_back(std::move(building));
     return markers;
+}
+
+// The building a player could tap whose middle lies under the marker.
+std::string TutorialPointers::Under(const GameObject& marker) const {
+    const Vec3 at = marker.transform().Position();
+    std::string found;
+    float nearest = kUnder;
+    for (const Building& building : buildings_) {
+        const GameObject* o = building.object.Get();
+        if (o == nullptr || !o->activeInHierarchy()) continue;
+        const float d = Across(o->transform().Position(), at);
+        if (d < nearest) {
+            nearest = d;
+            found = building.name;
+        }
+    }
+    return found;
 }
 
 }  // namespace tw

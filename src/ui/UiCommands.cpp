@@ -1,10 +1,12 @@
 #include "ui/UiCommands.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "input/TouchCamera.h"
 #include "platform/input/InputState.h"
@@ -48,6 +50,22 @@ GameObject& LayerRoot(GameObject& object) {
 bool IsLayer(const GameObject& root) { return root.GetComponent<UiScaler>() != nullptr; }
 
 std::string FullName(GameObject& object) { return LayerRoot(object).name + "/" + object.name; }
+
+// Whether `name` is the element's name, or its layer's and its own joined by a slash.
+bool Answers(GameObject& object, const std::string& name) {
+    if (object.name == name) return true;
+    const std::size_t own = object.name.size();
+    if (name.size() < own + 1 || name.compare(name.size() - own, own, object.name) != 0 ||
+        name[name.size() - own - 1] != '/')
+        return false;
+    return name.compare(0, name.size() - own - 1, LayerRoot(object).name) == 0;
+}
+
+// The button or switch on the element, if any.
+UiSelectable* ControlOf(const GameObject& object) {
+    if (UiSelectable* button = object.GetComponent<UiButton>()) return button;
+    return object.GetComponent<UiSwitch>();
+}
 
 bool Shown(UiCanvas& canvas, const UiRect& rect) {
     return rect.gameObject().activeInHierarchy() && canvas.NodeIndexOf(rect) >= 0 &&
@@ -167,26 +185,24 @@ UiCommandResult UiCommands::Tap(const std::string& name) {
 
 // ---- buttons ----
 
+// Only laid-out elements can be shown, so the interface's tree is searched,
+// not the whole scene; a name shown nowhere is looked up everywhere to say why.
 UiSelectable* UiCommands::FindButton(const std::string& name, std::string& why) {
     UiCanvas& canvas = scene_->ui();
-    UiSelectable* front = nullptr;
-    int frontNode = -1;
-    bool exists = false;
-    scene_->ForEachObject([&](GameObject& o) {
-        UiSelectable* control = o.GetComponent<UiButton>();
-        if (control == nullptr) control = o.GetComponent<UiSwitch>();
-        if (control == nullptr || (o.name != name && FullName(o) != name)) return;
-        exists = true;
+    const std::vector<UiNode>& nodes = canvas.Nodes();
+    // Later nodes are drawn over earlier ones: the first shown match from the back is in front.
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        GameObject& o = *nodes[i].object;
+        if (!Answers(o, name)) continue;
+        UiSelectable* control = ControlOf(o);
         const UiRect* rect = o.GetComponent<UiRect>();
-        if (rect == nullptr || !Shown(canvas, *rect)) return;
-        const int node = canvas.NodeIndexOf(*rect);
-        if (node > frontNode) {
-            front = control;
-            frontNode = node;
-        }
-    });
-    if (front == nullptr) why = exists ? "not shown" : "no such button";
-    return front;
+        if (control != nullptr && rect != nullptr && Shown(canvas, *rect)) return control;
+    }
+    bool exists = false;
+    scene_->ForEachObject(
+        [&](GameObject& o) { exists = exists || (Answers(o, name) && ControlOf(o) != nullptr); });
+    why = exists ? "not shown" : "no such button";
+    return nullptr;
 }
 
 bool UiCommands::PressPoint(UiSelectable& button, Vec2& point, std::string& why) {
@@ -294,15 +310,21 @@ UiCommandResult UiCommands::Open(const std::string& panel, int index) {
     return {true, "open " + panel + ": shown " + ShownPanels()};
 }
 
+// Shown panels are layers: roots of the interface's tree.
 std::string UiCommands::ShownPanels() {
     UiCanvas& canvas = scene_->ui();
-    std::string names;
-    scene_->ForEachObject([&](GameObject& o) {
-        const UiRect* rect = o.GetComponent<UiRect>();
-        if (o.transform().Parent() != nullptr || rect == nullptr || o.name.rfind("panel_", 0) != 0)
-            return;
-        if (Shown(canvas, *rect)) names += (names.empty() ? "" : " ") + o.name;
+    std::vector<const GameObject*> shown;
+    for (const UiNode& node : canvas.Nodes()) {
+        const GameObject& o = *node.object;
+        if (node.parent < 0 && o.name.rfind("panel_", 0) == 0 && Shown(canvas, *node.rect))
+            shown.push_back(&o);
+    }
+    // Layers are drawn by sort order; the names are listed in the order the panels were made.
+    std::sort(shown.begin(), shown.end(), [](const GameObject* a, const GameObject* b) {
+        return a->creationIndex() < b->creationIndex();
     });
+    std::string names;
+    for (const GameObject* o : shown) names += (names.empty() ? "" : " ") + o->name;
     return names.empty() ? "no panel" : names;
 }
 
@@ -331,8 +353,9 @@ std::string UiCommands::Dump() {
     nlohmann::json dump = {{"layers", layers},
                            {"time", std::round(scene_->time().time * 1000.0) / 1000.0}};
     // What the tutorial points at, only while it points at something.
-    const std::vector<std::string> hands = TutorialPointers::Hands(*scene_);
-    const std::vector<std::string> markers = TutorialPointers::Markers(*scene_);
+    TutorialPointers pointers(*scene_);
+    const std::vector<std::string> hands = pointers.Hands();
+    const std::vector<std::string> markers = pointers.Markers();
     if (!hands.empty() || !markers.empty())
         dump["pointers"] = {{"hands", hands}, {"markers", markers}};
     if (const UI_Windows* windows = UI_Windows::Instance()) {

@@ -62,7 +62,8 @@ public:
     // anything else.
     static std::string BuildingNameOf(const std::string& object);
 
-    // The names of the panels shown now, front last ("panel_Producer").
+    // The names of the panels shown now ("panel_Producer"), in the order the
+    // scene made them (the catalogue's), whichever is in front.
     std::string ShownPanels();
     // Where a tap on the building lands on the screen, panning there first when
     // it is out of view; false for no such building or one that cannot be seen.

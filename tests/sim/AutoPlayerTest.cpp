@@ -224,10 +224,11 @@ TEST(AutoPlayerTest, GreedyPutsItsGoldenWorkersAtTheSlowestProducer) {
 
 // A new game played from its first frame: the player follows the start
 // tutorial to its end (stored so), buys its first level within the first
-// minutes, then the office tutorial points it at the second producer; its
-// finger never goes down on a button that cannot be pressed.
+// minutes, then the office tutorial points it at the second producer and,
+// with the investor's videos, the prestige tutorial at the prestige button;
+// its finger never goes down on a button that cannot be pressed.
 TEST(AutoPlayerTest, AFreshGamesPlayerFollowsTheTutorials) {
-    Played game(Rule::Greedy, false, 30.0, true);
+    Played game(Rule::Greedy, true, 40.0, true);
     SimRecorder recorder(game.session);
     GreyPresses fingers(game.session);
     game.session.SetFrameObserver([&] {
@@ -238,7 +239,8 @@ TEST(AutoPlayerTest, AFreshGamesPlayerFollowsTheTutorials) {
     const UI_Panel_Tutorial& tutorial = *UI_Panel_Tutorial::Instance();
     EXPECT_EQ(tutorial.tutorialStep_start, UI_Panel_Tutorial::kFinished);
     EXPECT_EQ(tutorial.tutorialStep_office, 1);
-    EXPECT_GE(F_Office::Instance()->buildedProducersInt, 2);
+    EXPECT_EQ(tutorial.tutorialStep_prestige, 1);
+    EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
     game.session.Quit();
     const std::optional<std::string> saved = Services::Get().store->GetRecord("Dt");
     ASSERT_TRUE(saved.has_value());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/core/JsonReader.h"
 #include "platform/scene/Scene.h"
@@ -74,6 +76,98 @@ TEST_F(UiCommandsTest, ADumpListsTheButtonsInViewOnly) {
     EXPECT_TRUE(buttons.contains("card_1/button_buy"));
     EXPECT_FALSE(buttons.contains("card_5/button_buy")) << "scrolled out of sight";
     EXPECT_FALSE(dump.contains("openedPanelIDX")) << "no window manager in this scene";
+}
+
+using Json = nlohmann::json;
+
+Json Box(const std::string& name, int x, int y) {
+    return {{"name", name},
+            {"anchor", {0.5, 0.5}},
+            {"pivot", {0.5, 0.5}},
+            {"position", {x, y}},
+            {"size", {200, 120}},
+            {"button", Json::object()},
+            {"image", {{"picture", ""}, {"color", "#2AC566"}}}};
+}
+
+// A layer with a button_same and a button_own, on the left (side -1) or the right (1).
+Json Layer(const std::string& name, int sortOrder, int side) {
+    return {{"layer",
+             {{"name", name},
+              {"sortOrder", sortOrder},
+              {"referenceResolution", {1080, 1920}},
+              {"matchWidthOrHeight", 0}}},
+            {"elements", {Box("button_same", side * 300, 0), Box("button_own", 0, side * 500)}}};
+}
+
+// Three layers made in the order Back, Front, Faded and drawn Back, Faded,
+// Front. Back's buttons lie apart from the others, Faded's under Front's.
+// Back's button_off is inactive, Faded's button_ghost lies under a
+// see-through group.
+class UiCommandsLookupTest : public ::testing::Test {
+protected:
+    UiCommandsLookupTest() {
+        Json back = Layer("panel_Back", -10, -1);
+        Json off = Box("button_off", 0, 0);
+        off["active"] = false;
+        back["elements"].push_back(off);
+        Json faded = Layer("panel_Faded", 0, 1);
+        Json content = Box("content", 0, 0);
+        content.erase("button");
+        content["group"] = {{"alpha", 0}, {"interactable", true}, {"blocksRaycasts", true}};
+        content["children"] = {Box("button_ghost", 0, 0)};
+        faded["elements"].push_back(content);
+        for (const Json& layer : {back, Layer("panel_Front", 20, 1), faded})
+            layouts.push_back(UiLayoutReader::Read(JsonReader::FromText(layer.dump(), "l.json")));
+        for (const UiLayout& layout : layouts) UiLayoutBuilder(scene, layout).Build();
+        scene.ForEachObject([this](GameObject& o) {
+            if (auto* button = o.GetComponent<UiButton>()) {
+                const std::string name = o.transform().Parent()->gameObject().name + "/" + o.name;
+                button->onPress.Subscribe(this, [this, name] { pressed = name; });
+            }
+        });
+        commands.Wait(0.1);
+    }
+    ~UiCommandsLookupTest() override { scene.TearDown(); }
+
+    Scene scene;
+    std::vector<UiLayout> layouts;
+    UiCommands commands{scene};
+    std::string pressed;
+};
+
+TEST_F(UiCommandsLookupTest, AButtonIsFoundByItsNameOrWithItsLayer) {
+    struct Case {
+        const char* name;
+        const char* result;
+        const char* pressed;  // "" when nothing is
+    };
+    const Case cases[] = {
+        {"button_same", "pressed", "panel_Front/button_same"},  // the one in front
+        {"panel_Back/button_same", "pressed", "panel_Back/button_same"},
+        {"panel_Back/button_own", "pressed", "panel_Back/button_own"},
+        {"panel_Faded/button_same", "covered by panel_Front/button_same", ""},
+        {"anel_Back/button_same", "no such button", ""},
+        {"Back/button_same", "no such button", ""},
+        {"button_off", "not shown", ""},
+        {"panel_Back/button_off", "not shown", ""},
+        {"button_ghost", "not shown", ""},
+        {"button_none", "no such button", ""},
+    };
+    for (const Case& c : cases) {
+        pressed.clear();
+        EXPECT_EQ(commands.Press(c.name).text, std::string("press ") + c.name + ": " + c.result);
+        EXPECT_EQ(pressed, c.pressed) << c.name;
+    }
+}
+
+TEST_F(UiCommandsLookupTest, ShownPanelsAreListedInTheOrderTheyWereMade) {
+    EXPECT_EQ(commands.ShownPanels(), "panel_Back panel_Front panel_Faded");
+    scene.Find("panel_Faded")->SetActive(false);
+    scene.Find("panel_Back")->SetActive(false);
+    EXPECT_EQ(commands.ShownPanels(), "panel_Front");
+    scene.Find("panel_Front")->SetActive(false);
+    EXPECT_EQ(commands.ShownPanels(), "no panel");
 }
 
 }  // namespace

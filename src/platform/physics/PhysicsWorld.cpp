@@ -25,9 +25,6 @@ constexpr float kPadding = 0.5f;
 void SetBit(std::vector<std::uint64_t>& bits, std::uint32_t slot) {
     bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
 }
-void ClearBit(std::vector<std::uint64_t>& bits, std::uint32_t slot) {
-    bits[slot / 64] &= ~(std::uint64_t{1} << (slot % 64));
-}
 bool HasBit(const std::vector<std::uint64_t>& bits, std::uint32_t slot) {
     return (bits[slot / 64] >> (slot % 64) & 1) != 0;
 }
@@ -160,12 +157,12 @@ void PhysicsWorld::Step() {
 
 // Moves reported after this point (by callbacks) wait for the next Step.
 void PhysicsWorld::SyncPoses() {
-    for (std::uint32_t s : moved_) movedBits_[s / 64] = 0;
+    std::fill(movedBits_.begin(), movedBits_.end(), 0);
     moved_.clear();
     syncing_.swap(pending_);
     pending_.clear();
+    std::fill(pendingBits_.begin(), pendingBits_.end(), 0);  // all of them are in syncing_
     for (std::uint32_t s : syncing_) {
-        ClearBit(pendingBits_, s);
         Tracked& t = tracked_[s];
         if (t.collider == nullptr) continue;
         t.owner->transform().PoseRead();
@@ -193,7 +190,9 @@ void PhysicsWorld::SyncPoses() {
 // Contacts begin and end only where something moved.
 void PhysicsWorld::FindChanges() {
     changes_.clear();
-    for (std::uint32_t s : moved_) FindChangesOf(s);
+    for (std::uint32_t s : moved_) {
+        if (!near_[s].empty() || !touches_[s].empty()) FindChangesOf(s);
+    }
     std::sort(changes_.begin(), changes_.end(),
               [](const Change& a, const Change& b) { return a.key < b.key; });
 }

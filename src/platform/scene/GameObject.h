@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,8 @@ public:
     float lookFill = 1.0f;
 
     ObjectId id() const { return id_; }
+    // Rises with every object the scene makes: the order Scene::ForEachObject lists them in.
+    std::uint64_t creationIndex() const { return creationIndex_; }
     Scene& scene() const { return *scene_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -62,6 +65,7 @@ private:
 
     Scene* scene_;
     ObjectId id_;
+    std::uint64_t creationIndex_ = 0;
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;

@@ -42,6 +42,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
     const ObjectId id{index, ++generations_[index]};
     slots_[index] = std::make_unique<GameObject>(*this, id, std::move(objectName));
     GameObject& object = *slots_[index];
+    object.creationIndex_ = nextObjectIndex_++;
     ++liveObjects_;
     creationOrder_.push_back(id);
     if (parent != nullptr) object.transform().SetParent(&parent->transform(), false);

@@ -146,8 +146,9 @@ private:
     std::vector<Component*>* firstBatch_ = nullptr;  // while it runs
     std::size_t batchAt_ = 0;
     std::vector<ObjectId> destroyQueue_;
-    ObjectId tapTarget_;  // what the pointer went down on
-    std::uint64_t nextCreationIndex_ = 0;
+    ObjectId tapTarget_;                   // what the pointer went down on
+    std::uint64_t nextCreationIndex_ = 0;  // of components
+    std::uint64_t nextObjectIndex_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     int building_ = 0;  // inside Instantiate: components wait to wake
     bool updatesDirty_ = false;
