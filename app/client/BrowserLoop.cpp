@@ -56,6 +56,8 @@ nlohmann::json FrameState(const ClientApp& client) {
     return {{"ms", figures.frameMs},
             {"logicMs", figures.logicMs},
             {"drawCalls", figures.render.drawCalls},
+            {"instances", figures.render.instances},
+            {"triangles", figures.render.triangles},
             {"renderScale", client.renderScale()}};
 }
 

@@ -38,6 +38,22 @@ WindowSettings WindowSettingsOf(const ClientOptions& options) {
     return settings;
 }
 
+// What a frame cost the player, for the scene's pixel budget. In the browser the
+// picture is drawn after the game's code has returned (in the browser's GPU
+// process), so what the code took says little: the time between animation
+// frames does. A stall (a hidden page) counts as a slow frame at most. The
+// first frame compiles shaders and uploads meshes: the budget skips it (in the
+// browser, the interval it ends too).
+#ifdef __EMSCRIPTEN__
+constexpr int kFirstBudgetFrame = 2;
+double FrameCost(double /*codeSeconds*/, double sinceLastFrame) {
+    return std::min(sinceLastFrame, kMaxCatchUp);
+}
+#else
+constexpr int kFirstBudgetFrame = 1;
+double FrameCost(double codeSeconds, double /*sinceLastFrame*/) { return codeSeconds; }
+#endif
+
 bool IsSoftwareGl() {
     const std::string name = GlRendererName();
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"}) {
@@ -122,8 +138,8 @@ bool ClientApp::Frame() {
     const double frameSeconds = Seconds(SDL_GetPerformanceCounter() - now);
     if (frame_ == 0) firstFrameSeconds_ = Seconds(SDL_GetPerformanceCounter() - startCounter_);
     figures_.frameMs = static_cast<float>(frameSeconds * 1000.0);
+    if (frame_ >= kFirstBudgetFrame) pixelBudget_.AddFrame(FrameCost(frameSeconds, elapsed));
     if (frame_ > 0) {  // the first frame compiles shaders and uploads meshes
-        pixelBudget_.AddFrame(frameSeconds);
         timing_.frameSeconds += frameSeconds;
         timing_.slowestSeconds = std::max(timing_.slowestSeconds, frameSeconds);
         ++timing_.frames;
@@ -259,7 +275,6 @@ void ClientApp::DrawScene(glm::ivec2 drawable) {
         glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
     sceneRenderer_.Draw(game_.scene(), scaled, sceneTarget_.Prepare(scaled));
     sceneTarget_.Present(drawable);
-    glViewport(0, 0, drawable.x, drawable.y);
 }
 
 void ClientApp::PrintTiming() const {

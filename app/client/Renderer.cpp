@@ -51,7 +51,7 @@ Renderer::Renderer(const MeshLibrary& meshes, bool softShadows)
       depth_(std::make_unique<ShaderProgram>(
           "depth", std::string(shaders::kInstanceInputs) + shaders::kDepthVertex,
           shaders::kDepthFragment)),
-      sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
+      sky_(std::make_unique<ShaderProgram>("sky", shaders::kWindowVertex, shaders::kSkyFragment)),
       shadowMap_(std::make_unique<ShadowMap>(softShadows ? 2048 : 1024, softShadows)) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &skyVao_);

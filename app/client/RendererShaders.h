@@ -114,12 +114,13 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+// One triangle over the whole window, uv 0..1 across it; on the far plane, so
+// the sky drawn after the scene shows only where nothing stands.
+inline constexpr const char* kWindowVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     vUv = p;
-    // On the far plane: drawn after the scene, only where nothing stands.
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
@@ -133,6 +134,16 @@ void main() {
     vec3 colour = mix(uBottom, uTop, smoothstep(0.0, 1.0, vUv.y));
     vec2 d = vUv - 0.5;
     fragColour = vec4(colour * (1.0 - 0.3 * dot(d, d)), 1.0);
+}
+)";
+
+// The scene drawn below the window's size, stretched over it (bilinear).
+inline constexpr const char* kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uScene, vUv);
 }
 )";
 

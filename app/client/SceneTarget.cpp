@@ -2,13 +2,28 @@
 
 #include <stdexcept>
 
+#include "RendererShaders.h"
+#include "ShaderProgram.h"
+
 namespace tw {
 
-SceneTarget::~SceneTarget() { Release(); }
+// The target is a texture drawn over the window rather than a renderbuffer
+// blitted: the browser's software GL (ANGLE on SwiftShader) took 7 ms a frame
+// for a stretching blit at 540 x 960 and far less for the same as a draw.
+SceneTarget::SceneTarget()
+    : present_(std::make_unique<ShaderProgram>("present", shaders::kWindowVertex,
+                                               shaders::kPresentFragment)) {
+    glGenVertexArrays(1, &vao_);
+}
+
+SceneTarget::~SceneTarget() {
+    Release();
+    glDeleteVertexArrays(1, &vao_);
+}
 
 void SceneTarget::Release() {
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &colour_);
+    glDeleteTextures(1, &colour_);
     glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = colour_ = depth_ = 0;
 }
@@ -17,27 +32,44 @@ GLuint SceneTarget::Prepare(glm::ivec2 size) {
     if (size == size_ && framebuffer_ != 0) return framebuffer_;
     Release();
     size_ = size;
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenTextures(1, &colour_);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+<<<<<<< HEAD
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+=======
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+>>>>>>> main
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("scene target framebuffer incomplete");
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("scene target framebuffer incomplete");
     return framebuffer_;
 }
 
 void SceneTarget::Present(glm::ivec2 windowSize) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    present_->Use();
+    present_->Set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 }  // namespace tw

@@ -2,27 +2,33 @@
 // An offscreen colour and depth target for drawing the scene below the
 // window's resolution, then stretched over the window. Software GL pays per
 // pixel; the interface is still drawn sharp at full size on top.
-#include "Gl.h"
+#include <memory>
 
+#include "Gl.h"
 #include "platform/core/Math.h"
 
 namespace tw {
 
+class ShaderProgram;
+
 class SceneTarget {
 public:
-    SceneTarget() = default;
+    SceneTarget();
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
 
     // Makes (or remakes, after a resize) the target; returns its framebuffer.
     GLuint Prepare(glm::ivec2 size);
-    // Copies the target, filtered, over the window's framebuffer.
+    // Draws the target, filtered, over the window's framebuffer. Leaves depth
+    // test, face culling and blending off.
     void Present(glm::ivec2 windowSize) const;
 
 private:
     void Release();
 
+    std::unique_ptr<ShaderProgram> present_;
+    GLuint vao_ = 0;
     glm::ivec2 size_{0};
     GLuint framebuffer_ = 0;
     GLuint colour_ = 0;

@@ -1,9 +1,12 @@
 #include "ui/TutorialPointers.h"
 
+#include <map>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -26,8 +29,8 @@ std::string InLayer(const GameObject& object) {
     return t->gameObject().name + "/" + object.name;
 }
 
-bool IsHand(const UiNode& node) {
-    const auto* image = dynamic_cast<const UiImage*>(node.graphic);
+bool IsHand(const GameObject& object) {
+    const UiImage* image = object.GetComponent<UiImage>();
     return image != nullptr && image->picture.rfind(kHandPicture, 0) == 0;
 }
 
@@ -43,21 +46,29 @@ float Across(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 TutorialPointers::TutorialPointers(Scene& scene) : scene_(scene) {
     scene.ForEachObject([this](GameObject& o) {
         if (o.look.rfind(kMarkerLook, 0) == 0) markers_.emplace_back(&o);
+        if (IsHand(o)) hands_.emplace_back(o.GetComponent<UiRect>());
         std::string name = UiCommands::BuildingNameOf(o.name);
         if (!name.empty() && o.GetComponentInChildren<Collider>() != nullptr)
             buildings_.push_back({std::move(name), Ref<GameObject>(&o)});
     });
 }
 
+// Only a hand that is active costs a look at the laid-out interface.
 std::vector<std::string> TutorialPointers::Hands() {
     UiCanvas& canvas = scene_.ui();
-    std::vector<std::string> hands;
-    for (const UiNode& node : canvas.Nodes()) {
-        if (!IsHand(node) || !Visible(node) || canvas.GroupStateOf(*node.rect).alpha < kSeen)
+    std::map<int, std::string> drawn;  // by node: the order the interface draws them
+    for (const Ref<UiRect>& ref : hands_) {
+        const UiRect* hand = ref.Get();
+        if (hand == nullptr || !hand->gameObject().activeInHierarchy()) continue;
+        const int node = canvas.NodeIndexOf(*hand);
+        if (node < 0 || !Visible(canvas.Nodes()[static_cast<std::size_t>(node)]) ||
+            canvas.GroupStateOf(*hand).alpha < kSeen)
             continue;
-        if (const Transform* pointed = node.object->transform().Parent())
-            hands.push_back(InLayer(pointed->gameObject()));
+        if (const Transform* pointed = hand->gameObject().transform().Parent())
+            drawn[node] = InLayer(pointed->gameObject());
     }
+    std::vector<std::string> hands;
+    for (auto& [node, name] : drawn) hands.push_back(std::move(name));
     return hands;
 }
 

@@ -5,7 +5,8 @@
 // interface commands tap ("F_Entrance_0", "F_Office", "F_PV_Cell_2"). Read
 // from what is drawn (hands shown, markers grown to a visible size), never
 // from the tutorial's step, so a player following it sees what a person does.
-// Made once per scene (one walk over its objects), read as often as needed.
+// Made once per scene (one walk over its objects: hands, markers, buildings),
+// read as often as needed.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace tw {
 
 class GameObject;
 class Scene;
+class UiRect;
 
 class TutorialPointers {
 public:
@@ -34,6 +36,7 @@ private:
     std::string Under(const GameObject& marker) const;
 
     Scene& scene_;
+    std::vector<Ref<UiRect>> hands_;
     std::vector<Ref<GameObject>> markers_;
     std::vector<Building> buildings_;
 };

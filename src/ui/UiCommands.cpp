@@ -186,23 +186,39 @@ UiCommandResult UiCommands::Tap(const std::string& name) {
 // ---- buttons ----
 
 // Only laid-out elements can be shown, so the interface's tree is searched,
-// not the whole scene; a name shown nowhere is looked up everywhere to say why.
+// not the whole scene; a name the tree lacks is looked up everywhere to say why.
 UiSelectable* UiCommands::FindButton(const std::string& name, std::string& why) {
     UiCanvas& canvas = scene_->ui();
     const std::vector<UiNode>& nodes = canvas.Nodes();
+    bool exists = false;
     // Later nodes are drawn over earlier ones: the first shown match from the back is in front.
     for (std::size_t i = nodes.size(); i-- > 0;) {
         GameObject& o = *nodes[i].object;
-        if (!Answers(o, name)) continue;
-        UiSelectable* control = ControlOf(o);
+        UiSelectable* control = Answers(o, name) ? ControlOf(o) : nullptr;
+        if (control == nullptr) continue;
         const UiRect* rect = o.GetComponent<UiRect>();
-        if (control != nullptr && rect != nullptr && Shown(canvas, *rect)) return control;
+        if (rect != nullptr && Shown(canvas, *rect)) return control;
+        exists = true;
     }
-    bool exists = false;
-    scene_->ForEachObject(
-        [&](GameObject& o) { exists = exists || (Answers(o, name) && ControlOf(o) != nullptr); });
-    why = exists ? "not shown" : "no such button";
+    why = exists || AnyControlNamed(name) ? "not shown" : "no such button";
     return nullptr;
+}
+
+// The object found last time is checked again first (a player may look for a
+// hidden button every second): only when it has gone is the scene searched.
+bool UiCommands::AnyControlNamed(const std::string& name) {
+    if (const auto known = controlsNamed_.find(name); known != controlsNamed_.end()) {
+        GameObject* o = scene_->Get(known->second);
+        if (o != nullptr && Answers(*o, name) && ControlOf(*o) != nullptr) return true;
+        controlsNamed_.erase(known);
+    }
+    ObjectId found;
+    scene_->ForEachObject([&](GameObject& o) {
+        if (found.Empty() && Answers(o, name) && ControlOf(o) != nullptr) found = o.id();
+    });
+    if (found.Empty()) return false;
+    controlsNamed_.emplace(name, found);
+    return true;
 }
 
 bool UiCommands::PressPoint(UiSelectable& button, Vec2& point, std::string& why) {

@@ -12,9 +12,11 @@
 // Results say what happened in one line: a press of a disabled or covered
 // button changes nothing and says so (ok false).
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/scene/ObjectId.h"
 #include "ui/UiCommand.h"
 
 namespace tw {
@@ -78,6 +80,8 @@ private:
     GameObject* FindBuilding(const std::string& name) const;
     // The shown button or switch of that name in front, or nullptr with `why` set.
     UiSelectable* FindButton(const std::string& name, std::string& why);
+    // Whether any object of the scene, shown or not, has a button or switch of that name.
+    bool AnyControlNamed(const std::string& name);
     // Where to press it, after scrolling it into view; false with `why` when covered.
     bool PressPoint(UiSelectable& button, Vec2& point, std::string& why);
     // The shown, interactable, uncovered button or switch of that name and where to press it.
@@ -87,6 +91,9 @@ private:
     Scene* scene_;
     float frameTime_;
     std::function<void()> frameStep_;
+    // Objects found by AnyControlNamed, by the name asked for. An id is only a
+    // hint: whatever it reads in the scene now is checked again.
+    std::map<std::string, ObjectId> controlsNamed_;
 };
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 // The producer panel in the real MainScene, driven through the interface
 // commands: its texts, sliders and buttons at the level edges, the line and
 // speed maxima, purchases the balance cannot pay, the arrows, hold-to-repeat,
-// the tutorial's level purchases and the information pop-up.
+// quick taps, the tutorial's level purchases and the information pop-up.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,6 +11,7 @@
 #include "factory/F_Producer.h"
 #include "platform/anim/AudioBus.h"
 #include "platform/input/InputState.h"
+#include "platform/ui/UiBox.h"
 #include "state/DataBase.h"
 #include "ui/UI_Panel_Producer.h"
 #include "ui/UI_Panel_Tutorial.h"
@@ -182,6 +183,42 @@ TEST_F(MainSceneProducerPanelTest, APurchaseTheBalanceCannotPayChangesNothing) {
 }
 
 // Held, the level button repeats; once the balance is spent the repeats stop.
+// A quick finger: every tap is taken, one after another at a tenth of a
+// second, and also while the panel still slides in, its button moving under
+// the finger between the touch and the release (each frame of the slide at
+// which the button shows on the screen).
+TEST_F(MainSceneProducerPanelTest, QuickTapsOnTheLevelButtonEachBuyALevel) {
+    db().AddMoney(kRich);
+    F_Producer& p = Producer(0);
+    TapProducer(0);
+    for (int tap = 1; tap <= 10; ++tap) {
+        const int before = p.lvl;
+        EXPECT_TRUE(ui.Press("button_upgradeLvl").ok) << tap;
+        EXPECT_EQ(p.lvl, before + 1) << tap;
+        ui.Wait(0.1);
+    }
+    ui.Back();
+    const UiBox screen{Vec2(0.0f), scene.input().screenSize};
+    int slidingTaps = 0;
+    for (int frames = 0; frames <= 24; ++frames) {
+        ui.Wait(0.6);
+        ASSERT_TRUE(ui.Tap("F_Producer_0").ok);
+        ui.Wait(frames * static_cast<double>(kFrame));
+        Vec2 point;
+        std::string why;
+        if (!ui.ScreenPointOfButton("button_upgradeLvl", point, why) || !screen.Contains(point)) {
+            ui.Back();
+            continue;
+        }
+        const int before = p.lvl;
+        EXPECT_TRUE(ui.Press("button_upgradeLvl").ok) << frames << " frames into the slide";
+        EXPECT_EQ(p.lvl, before + 1) << frames << " frames into the slide";
+        ++slidingTaps;
+        ui.Back();
+    }
+    EXPECT_GE(slidingTaps, 5) << "the button shows on the screen before the slide ends";
+}
+
 TEST_F(MainSceneProducerPanelTest, HoldingTheLevelButtonBuysUntilTheMoneyRunsOut) {
     F_Producer& p = Producer(0);
     double threeLevels = 0.0;

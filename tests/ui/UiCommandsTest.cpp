@@ -161,6 +161,20 @@ TEST_F(UiCommandsLookupTest, AButtonIsFoundByItsNameOrWithItsLayer) {
     }
 }
 
+// Asked again and again, a hidden button's name follows the scene: renamed or
+// destroyed, it is no longer found.
+TEST_F(UiCommandsLookupTest, AHiddenButtonIsToldFromOneThatHasGone) {
+    GameObject& off = *scene.Find("button_off");
+    EXPECT_EQ(commands.Press("button_off").text, "press button_off: not shown");
+    off.name = "button_renamed";
+    EXPECT_EQ(commands.Press("button_off").text, "press button_off: no such button");
+    off.name = "button_off";
+    EXPECT_EQ(commands.Press("button_off").text, "press button_off: not shown");
+    scene.Destroy(off);
+    commands.Wait(0.1);
+    EXPECT_EQ(commands.Press("button_off").text, "press button_off: no such button");
+}
+
 TEST_F(UiCommandsLookupTest, ShownPanelsAreListedInTheOrderTheyWereMade) {
     EXPECT_EQ(commands.ShownPanels(), "panel_Back panel_Front panel_Faded");
     scene.Find("panel_Faded")->SetActive(false);

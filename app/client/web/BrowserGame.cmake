@@ -31,6 +31,12 @@ target_link_options(torqueworks PRIVATE
   # (in a file: the names start with a dollar sign).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-funcs.json)
 
+# Function names kept in game.wasm, for the browser profiler (bench/browser-fps.mjs --profile).
+option(TW_WEB_PROFILING "Keep function names in game.wasm" OFF)
+if(TW_WEB_PROFILING)
+  target_link_options(torqueworks PRIVATE --profiling-funcs)
+endif()
+
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET torqueworks APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_files} ${fonts})
 add_custom_command(OUTPUT "${TW_WEB_OUTPUT}/index.html"

@@ -81,10 +81,11 @@ void UiCanvas::Rebuild() {
         Visit(root, -1, static_cast<int>(layers_.size()) - 1);
     }
     catchBoxes_.assign(catchers_.size(), UiBox{});
-    CollectWorldLabels();
+    worldLabelsStale_ = true;  // collected when asked for: only the client draws them
 }
 
 void UiCanvas::CollectWorldLabels() {
+    worldLabelsStale_ = false;
     worldLabels_.clear();
     for (const std::vector<UiComponent*>& components : bySlot_) {
         for (UiComponent* component : components) {
@@ -218,6 +219,7 @@ const std::vector<UiNode>& UiCanvas::Nodes() {
 
 const std::vector<UiLabel*>& UiCanvas::WorldLabels() {
     EnsureLayout();
+    if (worldLabelsStale_) CollectWorldLabels();
     return worldLabels_;
 }
 

@@ -105,6 +105,7 @@ private:
     Vec2 laidOutScreen_{-1.0f};
     bool structureDirty_ = true;
     bool layoutDirty_ = true;
+    bool worldLabelsStale_ = true;
 };
 
 }  // namespace tw
