@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct World {
     Vec3 scale;
     Vec3 point;
     Vec3 inverse;
-    bool operator==(const World&) const = default;
+    bool operator==(const World& other) const { return IdenticalBits(*this, other); }
 };
 
 World Read(const Transform& t) {
@@ -41,7 +42,7 @@ struct Chain {
 
 // World values read before a change are never served after it: each case
 // reads the leaf, changes something up or down its chain, and compares the
-// leaf with a twin built afresh, bit for bit.
+// leaf with a twin built afresh, bit for bit (so a -0 is not a 0).
 TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
     struct Case {
         const char* what;
@@ -56,6 +57,12 @@ TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
         {"leaf moves to another parent", [](Chain& c) { c.leaf.SetParent(&c.other, false); }},
         {"middle leaves, keeping its pose", [](Chain& c) { c.middle.SetParent(nullptr); }},
         {"middle leaves, keeping its locals", [](Chain& c) { c.middle.SetParent(nullptr, false); }},
+        {"a value set again, then the top moves",
+         [](Chain& c) {
+             c.middle.SetLocalPosition(c.middle.localPosition());
+             (void)Read(c.leaf);
+             c.top.SetLocalPosition(Vec3(3, 0, -1));
+         }},
         {"the new parent moves",
          [](Chain& c) {
              c.leaf.SetParent(&c.other);
@@ -82,6 +89,16 @@ TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
         c.change(chain);
         EXPECT_EQ(Read(leaf), Read(Twin(scene, leaf))) << c.what;
     }
+}
+
+// A setter skips a value it already holds only when every bit is the same.
+TEST(TransformTest, ANegativeZeroIsAChange) {
+    Scene scene;
+    Transform& t = scene.CreateObject("t").transform();
+    (void)t.Position();
+    t.SetLocalPosition(Vec3(-0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(std::signbit(t.localPosition().x));
+    EXPECT_TRUE(std::signbit(t.Position().x));
 }
 
 }  // namespace
