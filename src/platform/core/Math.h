@@ -1,5 +1,6 @@
 #pragma once
 // The vector and rotation types of the whole game (y is up).
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -16,6 +17,13 @@ inline constexpr Quat kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat EulerDegrees(Vec3 degrees);
+
+// The same bits (-0 differs from 0, a NaN equals itself): replacing one value
+// by the other changes nothing that is computed from it.
+template <class T>
+bool IdenticalBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // a + b held to the int range: counters that run for years never wrap.
 inline int SaturatedAdd(int a, int b) {

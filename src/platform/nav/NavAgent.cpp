@@ -47,23 +47,25 @@ void NavAgent::Update() {
     velocity_ = Vec3(0.0f);
     if (!HasPath() || isStopped) return;
     Vec3 position = transform().Position();
-    const float left = glm::distance(position, path_[next_]) + tail_[next_] - stoppingDistance;
+    // The distance to the next corner serves both the arrival test and the first step.
+    Vec3 toCorner = path_[next_] - position;
+    float length = glm::length(toCorner);
+    const float left = length + tail_[next_] - stoppingDistance;
     float budget = std::max(0.0f, speed * scene().time().deltaTime);
     const bool arriving = budget >= left;
     budget = std::min(budget, std::max(left, 0.0f));
-    while (true) {
+    while (length <= budget) {
         const Vec3 corner = path_[next_];
-        const Vec3 toCorner = corner - position;
-        const float length = glm::length(toCorner);
-        if (length > budget) {
-            position += toCorner * (budget / length);
-            velocity_ = toCorner * (speed / length);
-            break;
-        }
         position = corner;
         budget -= length;
         if (++next_ == path_.size()) break;
         FaceTowards(corner, path_[next_]);
+        toCorner = path_[next_] - position;
+        length = glm::length(toCorner);
+    }
+    if (next_ < path_.size()) {
+        position += toCorner * (budget / length);
+        velocity_ = toCorner * (speed / length);
     }
     if (arriving && stoppingDistance <= 0.0f) position = path_.back();
     transform().SetPosition(position);

@@ -17,22 +17,22 @@ Routine InvokeAfter(float seconds, std::function<void()> fn) {
 
 }  // namespace
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-Scene& Component::scene() const { return owner_->scene(); }
-
 bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (enabled && awoken_ && !live_ && owner_->activeInHierarchy()) {
-        live_ = true;
-        scene().NoteLive(*this);
-        OnEnable();
+        GoLive();
     } else if (!enabled && live_) {
         Deactivate();
     }
+}
+
+void Component::GoLive() {
+    live_ = true;
+    scene().NoteLive(*this);
+    OnEnable();
 }
 
 void Component::Deactivate() {

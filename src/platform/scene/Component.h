@@ -30,8 +30,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    Scene& scene() const;
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -67,8 +67,13 @@ private:
     friend class PhysicsWorld;
     friend class Scene;
 
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept for the many per-frame reads
+    Scene* scene_ = nullptr;
     int executionOrder_ = 0;
+    std::size_t updateSlot_ = kNoSlot;  // index in the scene's update list
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -77,6 +82,8 @@ private:
     bool dormant_ = false;  // not started, and was not live when its turn to start came
     bool wantsUpdate_ = false;
     bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
+    // Marks it live, then OnEnable.
+    void GoLive();
     // Stops routines and broadcasts, then OnDisable.
     void Deactivate();
 

@@ -28,6 +28,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
                         bool wantsUpdate) {
     Component& c = *component;
     c.owner_ = this;
+    c.transform_ = &transform_;
+    c.scene_ = scene_;
     c.executionOrder_ = executionOrder;
     c.wantsUpdate_ = wantsUpdate;
     components_.push_back(std::move(component));
@@ -36,11 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     if (scene_->building_ > 0 || !activeInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.live_ && activeInHierarchy()) {
-        c.live_ = true;
-        scene_->NoteLive(c);
-        c.OnEnable();
-    }
+    if (c.enabled_ && !c.live_ && activeInHierarchy()) c.GoLive();
 }
 
 void GameObject::RefreshActivity() {
@@ -53,11 +51,7 @@ void GameObject::RefreshActivity() {
                 c.awoken_ = true;
                 c.Awake();
             }
-            if (c.enabled_ && !c.live_ && activeInHierarchy()) {
-                c.live_ = true;
-                scene_->NoteLive(c);
-                c.OnEnable();
-            }
+            if (c.enabled_ && !c.live_ && activeInHierarchy()) c.GoLive();
         } else if (c.live_) {
             c.Deactivate();
         }

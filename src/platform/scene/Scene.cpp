@@ -63,13 +63,6 @@ GameObject& Scene::Instantiate(const Template& build, std::string objectName, Ve
 
 void Scene::Destroy(GameObject& object) { destroyQueue_.push_back(object.id()); }
 
-bool Scene::IsAlive(ObjectId id) const {
-    return !id.Empty() && id.index < slots_.size() && generations_[id.index] == id.generation &&
-           slots_[id.index] != nullptr;
-}
-
-GameObject* Scene::Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
-
 GameObject* Scene::Find(const std::string& objectName) const {
     for (ObjectId id : creationOrder_) {
         GameObject* object = Get(id);
@@ -97,6 +90,7 @@ void Scene::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     pendingStarts_.push_back(&component);
     if (component.wantsUpdate_) {
+        component.updateSlot_ = updates_.size();
         updates_.push_back(&component);
         updatesDirty_ = true;
     }
@@ -184,16 +178,29 @@ void Scene::NoteLive(Component& component) {
 }
 
 void Scene::RunUpdates() {
-    if (updatesDirty_) {
-        std::erase(updates_, nullptr);
-        std::stable_sort(updates_.begin(), updates_.end(), StartsBefore);
-        updatesDirty_ = false;
-    }
+    if (updatesDirty_) TidyUpdates();
     // Components added during this loop are appended and wait for their Start.
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         Component* c = updates_[i];
         if (c != nullptr && c->live_ && c->started_) c->Update();
     }
+}
+
+// Drops removed entries and merges those added since the last tidy into place.
+void Scene::TidyUpdates() {
+    std::size_t kept = 0;
+    std::size_t sorted = 0;
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        if (updates_[i] != nullptr) updates_[kept++] = updates_[i];
+        if (i + 1 == updatesSorted_) sorted = kept;
+    }
+    updates_.resize(kept);
+    const auto middle = updates_.begin() + static_cast<std::ptrdiff_t>(sorted);
+    std::sort(middle, updates_.end(), StartsBefore);
+    std::inplace_merge(updates_.begin(), middle, updates_.end(), StartsBefore);
+    for (std::size_t i = 0; i < kept; ++i) updates_[i]->updateSlot_ = i;
+    updatesSorted_ = kept;
+    updatesDirty_ = false;
 }
 
 void Scene::FlushDestroys() {
@@ -232,9 +239,9 @@ void Scene::Release(GameObject& object) {
     for (const auto& c : object.components_) {
         std::erase(pendingStarts_, c.get());
         std::erase(woken_, c.get());
-        auto it = std::find(updates_.begin(), updates_.end(), c.get());
-        if (it != updates_.end()) {
-            *it = nullptr;
+        if (c->updateSlot_ != Component::kNoSlot) {
+            updates_[c->updateSlot_] = nullptr;
+            c->updateSlot_ = Component::kNoSlot;
             updatesDirty_ = true;
         }
     }

@@ -62,8 +62,11 @@ public:
                             Quat rotation = kIdentityRotation, GameObject* parent = nullptr);
     // Marks the object and its children for destruction at the end of the frame.
     void Destroy(GameObject& object);
-    bool IsAlive(ObjectId id) const;
-    GameObject* Get(ObjectId id) const;
+    bool IsAlive(ObjectId id) const {
+        return !id.Empty() && id.index < slots_.size() && generations_[id.index] == id.generation &&
+               slots_[id.index] != nullptr;
+    }
+    GameObject* Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
     // First root-level or nested object with this name, in creation order.
     GameObject* Find(const std::string& name) const;
     std::vector<GameObject*> FindWithTag(const std::string& tag) const;
@@ -112,6 +115,7 @@ private:
     void RunStarts();
     void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
+    void TidyUpdates();
     void FlushDestroys();
     void DeliverTaps();
     void DestroyNow(GameObject& object);
@@ -138,7 +142,10 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    std::vector<Component*> updates_;  // sorted by (order, creation); null = removed
+    // Updaters sorted by (order, creation), except those added since the last
+    // tidy, which wait at the end; null = removed.
+    std::vector<Component*> updates_;
+    std::size_t updatesSorted_ = 0;  // entries of updates_ known to be in order
     // Start: components added since the last look, and dormant ones that went
     // live since; dormant ones that stay inactive cost nothing per frame.
     std::vector<Component*> pendingStarts_;

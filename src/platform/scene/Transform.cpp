@@ -12,29 +12,34 @@ namespace tw {
 // Translation × rotation × scale written out: the same entries as multiplying
 // the three matrices, without the two products.
 void Transform::SetLocalPosition(Vec3 position) {
+    if (IdenticalBits(position, localPosition_)) return;
     localPosition_ = position;
     Changed();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+    if (IdenticalBits(rotation, localRotation_)) return;
     localRotation_ = rotation;
     Changed();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+    if (IdenticalBits(scale, localScale_)) return;
     localScale_ = scale;
     Changed();
 }
 
 void Transform::Changed() {
-    if (poseChanged_ && stale_ == kAll) return;
+    if (WhollyMarked()) return;
     poseChanged_ = true;
     stale_ = kAll;
     if (!watchers_.empty()) {
         PhysicsWorld& physics = owner_->scene().physics();
         for (std::uint32_t slot : watchers_) physics.NoteMoved(slot);
     }
-    for (Transform* child : children_) child->Changed();
+    for (Transform* child : children_) {
+        if (!child->WhollyMarked()) child->Changed();
+    }
 }
 
 void Transform::Watch(std::uint32_t slot) { watchers_.push_back(slot); }

@@ -6,6 +6,9 @@
 // and kept until this transform, an ancestor or the parent changes; they are
 // the very numbers the chain gives, so caching changes no result.
 //
+// A setter given the value already held (bit for bit) changes nothing and
+// tells nobody.
+//
 // Watching: a collider asks its transform to tell the physics world whenever
 // its world pose may have changed. Every setter marks the transform and its
 // subtree (stale caches, pose changed); marking stops at a transform already
@@ -88,6 +91,7 @@ private:
 
     void Detach();
     void Changed();
+    bool WhollyMarked() const { return poseChanged_ && stale_ == kAll; }
     const Mat4& World() const;
     Vec3 NewPosition() const;
     Quat NewRotation() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,14 @@ public:
     using Waker::Waker;
 };
 
+// Steps one frame, checks what was noted in it and forgets that.
+void ExpectNextFrame(Scene& scene, std::vector<std::string>& seen,
+                     const std::vector<std::string>& expected, const char* what) {
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(seen, expected) << what;
+    seen.clear();
+}
+
 // A component whose object slept through earlier frames starts in the frame
 // it is woken when its turn (order, then creation) is still to come, and in
 // the next frame otherwise.
@@ -191,11 +200,107 @@ TEST_F(LifecycleTest, ASleeperWokenWhileOthersStartTakesItsTurn) {
         if (c.waker < 0) o.AddComponent<EarlyWaker>(seen, "waker", &sleeper, true);
         if (c.waker > 0) o.AddComponent<LateWaker>(seen, "waker", &sleeper, true);
         if (c.waker == 0) o.AddComponent<Waker>(seen, "waker", &sleeper, false);
+        ExpectNextFrame(local, seen, c.frame1, c.what);
+        ExpectNextFrame(local, seen, c.frame2, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Notes each Update; in its second one it runs `act`.
+class Actor : public Component {
+public:
+    Actor(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+    void Update() override {
+        journal_.push_back(label_);
+        if (++updates_ == 2 && act) act();
+    }
+    std::function<void()> act;
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+    int updates_ = 0;
+};
+
+class EarlyActor : public Actor {
+public:
+    static constexpr int ExecutionOrder = -5;
+    using Actor::Actor;
+};
+
+// What an Update switches on or off counts at once for the updaters still to
+// come in the same pass, and from the next frame for those already passed;
+// what it adds waits for its Start, and its order holds from then on.
+TEST_F(LifecycleTest, SwitchesDuringTheUpdatePassCountFromTheNextEntry) {
+    struct Objects {
+        Scene& scene;
+        GameObject& first;
+        GameObject& actor;
+        GameObject& last;
+        std::vector<std::string>& seen;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> before;  // after the first frame
+        std::function<void(Objects&)> act;     // in the actor's second Update
+        std::vector<std::string> frame2;
+        std::vector<std::string> frame3;
+    };
+    const auto none = [](Objects&) {};
+    const Case cases[] = {
+        {"deactivating a later object",
+         none,
+         [](Objects& o) { o.last.SetActive(false); },
+         {"first", "actor"},
+         {"first", "actor"}},
+        {"activating a later object",
+         [](Objects& o) { o.last.SetActive(false); },
+         [](Objects& o) { o.last.SetActive(true); },
+         {"first", "actor", "last"},
+         {"first", "actor", "last"}},
+        {"activating an earlier object",
+         [](Objects& o) { o.first.SetActive(false); },
+         [](Objects& o) { o.first.SetActive(true); },
+         {"actor", "last"},
+         {"first", "actor", "last"}},
+        {"disabling a later component",
+         none,
+         [](Objects& o) { o.last.GetComponent<Actor>()->SetEnabled(false); },
+         {"first", "actor"},
+         {"first", "actor"}},
+        {"adding an earlier-ordered component",
+         none,
+         [](Objects& o) { o.actor.AddComponent<EarlyActor>(o.seen, "added"); },
+         {"first", "actor", "last"},
+         {"added", "first", "actor", "last"}},
+        {"destroying one and creating another",
+         none,
+         [](Objects& o) {
+             o.scene.Destroy(o.first);
+             o.scene.CreateObject("new").AddComponent<Actor>(o.seen, "new");
+         },
+         {"first", "actor", "last"},
+         {"actor", "last", "new"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        Scene local;
+        Objects o{local, local.CreateObject("first"), local.CreateObject("actor"),
+                  local.CreateObject("last"), seen};
+        o.first.AddComponent<Actor>(seen, "first");
+        o.actor.AddComponent<Actor>(seen, "actor").act = [&o, &c] { c.act(o); };
+        o.last.AddComponent<Actor>(seen, "last");
         local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame1) << c.what;
+        c.before(o);
         seen.clear();
-        local.Step(1.0f / 60);
-        EXPECT_EQ(seen, c.frame2) << c.what;
+        ExpectNextFrame(local, seen, c.frame2, c.what);
+        ExpectNextFrame(local, seen, c.frame3, c.what);
     }
 }
 

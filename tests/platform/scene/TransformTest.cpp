@@ -14,7 +14,7 @@ struct World {
     Vec3 scale;
     Vec3 point;
     Vec3 inverse;
-    bool operator==(const World&) const = default;
+    bool operator==(const World& other) const { return IdenticalBits(*this, other); }
 };
 
 World Read(const Transform& t) {
@@ -41,7 +41,7 @@ struct Chain {
 
 // World values read before a change are never served after it: each case
 // reads the leaf, changes something up or down its chain, and compares the
-// leaf with a twin built afresh, bit for bit.
+// leaf with a twin built afresh, bit for bit (so a -0 is not a 0).
 TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
     struct Case {
         const char* what;
@@ -56,6 +56,18 @@ TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
         {"leaf moves to another parent", [](Chain& c) { c.leaf.SetParent(&c.other, false); }},
         {"middle leaves, keeping its pose", [](Chain& c) { c.middle.SetParent(nullptr); }},
         {"middle leaves, keeping its locals", [](Chain& c) { c.middle.SetParent(nullptr, false); }},
+        {"a value set again, then the top moves",
+         [](Chain& c) {
+             c.middle.SetLocalPosition(c.middle.localPosition());
+             (void)Read(c.leaf);
+             c.top.SetLocalPosition(Vec3(3, 0, -1));
+         }},
+        {"a zero turns negative",
+         [](Chain& c) {
+             c.leaf.SetParent(nullptr, false);
+             (void)Read(c.leaf);
+             c.leaf.SetLocalPosition(Vec3(0.5f, -0.0f, 1));
+         }},
         {"the new parent moves",
          [](Chain& c) {
              c.leaf.SetParent(&c.other);
