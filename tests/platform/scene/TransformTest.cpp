@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -62,12 +63,6 @@ TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
              (void)Read(c.leaf);
              c.top.SetLocalPosition(Vec3(3, 0, -1));
          }},
-        {"a zero turns negative",
-         [](Chain& c) {
-             c.leaf.SetParent(nullptr, false);
-             (void)Read(c.leaf);
-             c.leaf.SetLocalPosition(Vec3(0.5f, -0.0f, 1));
-         }},
         {"the new parent moves",
          [](Chain& c) {
              c.leaf.SetParent(&c.other);
@@ -94,6 +89,16 @@ TEST(TransformTest, WorldValuesFollowEveryChangeOfTheChain) {
         c.change(chain);
         EXPECT_EQ(Read(leaf), Read(Twin(scene, leaf))) << c.what;
     }
+}
+
+// A setter skips a value it already holds only when every bit is the same.
+TEST(TransformTest, ANegativeZeroIsAChange) {
+    Scene scene;
+    Transform& t = scene.CreateObject("t").transform();
+    (void)t.Position();
+    t.SetLocalPosition(Vec3(-0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(std::signbit(t.localPosition().x));
+    EXPECT_TRUE(std::signbit(t.Position().x));
 }
 
 }  // namespace
