@@ -58,6 +58,8 @@ nlohmann::json FrameState(const ClientApp& client) {
             {"drawCalls", figures.render.drawCalls},
             {"instances", figures.render.instances},
             {"triangles", figures.render.triangles},
+            {"stillCasters", figures.render.stillCasters},
+            {"stillShadowRedraws", figures.render.stillShadowRedraws},
             {"renderScale", client.renderScale()}};
 }
 

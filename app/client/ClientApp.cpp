@@ -289,6 +289,9 @@ void ClientApp::PrintTiming() const {
         perFrame * 1000.0, perFrame > 0.0 ? 1.0 / perFrame : 0.0, logicPerFrame * 1000.0,
         perFrame > 0.0 ? 100.0 * logicPerFrame / perFrame : 0.0, timing_.slowestSeconds * 1000.0,
         firstFrameSeconds_ * 1000.0);
+    const RenderStats& render = renderer_.stats();
+    std::printf("torqueworks: %d of %d instances still casters, their shadows drawn in %d frames\n",
+                render.stillCasters, render.instances, render.stillShadowRedraws);
 }
 
 }  // namespace tw

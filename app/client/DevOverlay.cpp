@@ -18,6 +18,8 @@ void DevOverlay::Draw(const FrameFigures& f) {
         ImGui::Text("objects %zu, drawn %d", f.objects, f.drawnObjects);
         ImGui::Text("draw calls %d, instances %d, triangles %zu", f.render.drawCalls, f.render.instances,
                     f.render.triangles);
+        ImGui::Text("still casters %d, their shadows drawn in %d frames", f.render.stillCasters,
+                    f.render.stillShadowRedraws);
         ImGui::Text("%d x %d, shadows %s, audio %s", f.drawable.x, f.drawable.y, f.shadows ? "on" : "off",
                     f.audioDriver.empty() ? "off" : f.audioDriver.c_str());
         lines_.clear();

@@ -1,5 +1,6 @@
 #include "Renderer.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <tuple>
@@ -34,6 +35,13 @@ struct Vertex {
                                colour.x, colour.y, colour.z, colour.w, paint);
     }
 };
+
+template <typename T>
+void Append(std::vector<std::byte>& bytes, const T& value) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + sizeof value);
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
 
 std::unique_ptr<ShaderProgram> LitProgram(const char* name, const char* defines) {
     return std::make_unique<ShaderProgram>(
@@ -126,15 +134,21 @@ void Renderer::UploadMeshes() {
 
 void Renderer::Begin(const RenderView& view) {
     view_ = view;
+    const int redraws = stats_.stillShadowRedraws;
     stats_ = {};
+    stats_.stillShadowRedraws = redraws;
     if (uploadedRevision_ != meshes_.revision()) UploadMeshes();
     casters_.resize(meshes_.Count());
+    stillCasters_.resize(meshes_.Count());
     ground_.resize(meshes_.Count());
     clear_.resize(meshes_.Count());
 }
 
 void Renderer::Submit(MeshId mesh, const Mat4& model, Vec4 tint, Layer layer) {
-    auto& queue = layer == Layer::Caster ? casters_ : layer == Layer::Ground ? ground_ : clear_;
+    auto& queue = layer == Layer::Caster        ? casters_
+                  : layer == Layer::StillCaster ? stillCasters_
+                  : layer == Layer::Ground      ? ground_
+                                                : clear_;
     if (mesh >= queue.size()) return;
     queue[mesh].push_back(Instance{model, tint});
 }
@@ -200,17 +214,44 @@ Mat4 Renderer::LightViewProjection() const {
     return lightProjection * lightView;
 }
 
-void Renderer::DrawShadowPass(const std::vector<Batch>& casters, const Mat4& light) {
-    shadowMap_->BeginPass();
+void Renderer::SetShadowPassState() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 2.0f);
+}
+
+// Whether the still casters, the light or the meshes differ from what the kept
+// still shadows were drawn from: their places and meshes, byte for byte.
+bool Renderer::StillShadowsChanged(const std::vector<Batch>& still, const Mat4& light) {
+    key_.clear();
+    Append(key_, light);
+    Append(key_, meshes_.revision());
+    for (const Batch& batch : still) {
+        Append(key_, batch.mesh);
+        Append(key_, batch.count);
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i)
+            Append(key_, staging_[i].model);
+    }
+    if (key_ == stillShadowKey_) return false;
+    std::swap(key_, stillShadowKey_);
+    return true;
+}
+
+void Renderer::DrawShadowPass(const std::vector<Batch>& still, const std::vector<Batch>& moving,
+                              const Mat4& light) {
+    SetShadowPassState();
     depth_->Use();
     depth_->Set("uViewProjection", light);
-    DrawBatches(casters);
+    if (StillShadowsChanged(still, light)) {
+        ++stats_.stillShadowRedraws;
+        shadowMap_->BeginStillPass();
+        DrawBatches(still);
+    }
+    shadowMap_->BeginPass();
+    DrawBatches(moving);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
@@ -243,11 +284,12 @@ void Renderer::UseLitProgram(const Mat4& light) {
     shadowMap_->BindTexture(0);
 }
 
-void Renderer::DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground,
-                          const Mat4& light) {
+void Renderer::DrawOpaque(const std::vector<Batch>& still, const std::vector<Batch>& moving,
+                          const std::vector<Batch>& ground, const Mat4& light) {
     glDepthMask(GL_TRUE);
     UseLitProgram(light);
-    DrawBatches(casters);
+    DrawBatches(still);
+    DrawBatches(moving);
     DrawBatches(ground);
 }
 
@@ -264,12 +306,14 @@ void Renderer::DrawClear(const std::vector<Batch>& clear, const Mat4& light) {
 
 void Renderer::End() {
     staging_.clear();
+    const std::vector<Batch> still = Stage(stillCasters_);
+    stats_.stillCasters = stats_.instances;
     const std::vector<Batch> casters = Stage(casters_);
     const std::vector<Batch> ground = Stage(ground_);
     const std::vector<Batch> clear = Stage(clear_);
     UploadStaging();
     const Mat4 light = LightViewProjection();
-    if (shadows_) DrawShadowPass(casters, light);
+    if (shadows_) DrawShadowPass(still, casters, light);
     glBindFramebuffer(GL_FRAMEBUFFER, view_.framebuffer);
     glViewport(0, 0, view_.viewport.x, view_.viewport.y);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -277,7 +321,7 @@ void Renderer::End() {
     glEnable(GL_CULL_FACE);
     // The camera's view mirrors the (left-handed) world, the sun's does not.
     glFrontFace(GL_CW);
-    DrawOpaque(casters, ground, light);
+    DrawOpaque(still, casters, ground, light);
     DrawSky();
     DrawClear(clear, light);
     glFrontFace(GL_CCW);

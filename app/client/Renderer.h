@@ -10,11 +10,12 @@
 // an instance's tint replaces the colour of the corners marked for paint.
 // See-through meshes are drawn after the opaque ones; neither they nor the
 // ground layer cast shadows (flat ground would only fill the shadow map).
-#include "Gl.h"
-
+// The still casters' shadows are kept between frames (ShadowMap): only the
+// moving ones are drawn into the sun's map each frame.
 #include <memory>
 #include <vector>
 
+#include "Gl.h"
 #include "MeshLibrary.h"
 #include "platform/core/Math.h"
 
@@ -37,6 +38,9 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     std::size_t triangles = 0;
+    int stillCasters = 0;
+    // Frames so far in which the still casters' kept shadows were drawn again.
+    int stillShadowRedraws = 0;
 };
 
 class Renderer {
@@ -52,7 +56,7 @@ public:
     bool shadows() const { return shadows_; }
 
     void Begin(const RenderView& view);
-    enum class Layer { Caster, Ground, Clear };
+    enum class Layer { Caster, StillCaster, Ground, Clear };
     void Submit(MeshId mesh, const Mat4& model, Vec4 tint, Layer layer);
     void End();
     const RenderStats& stats() const { return stats_; }
@@ -79,10 +83,13 @@ private:
     void UploadStaging();
     void DrawBatches(const std::vector<Batch>& batches);
     Mat4 LightViewProjection() const;
-    void DrawShadowPass(const std::vector<Batch>& casters, const Mat4& light);
+    void SetShadowPassState();
+    bool StillShadowsChanged(const std::vector<Batch>& still, const Mat4& light);
+    void DrawShadowPass(const std::vector<Batch>& still, const std::vector<Batch>& moving,
+                        const Mat4& light);
     void UseLitProgram(const Mat4& light);
-    void DrawOpaque(const std::vector<Batch>& casters, const std::vector<Batch>& ground,
-                    const Mat4& light);
+    void DrawOpaque(const std::vector<Batch>& still, const std::vector<Batch>& moving,
+                    const std::vector<Batch>& ground, const Mat4& light);
     void DrawSky();
     void DrawClear(const std::vector<Batch>& clear, const Mat4& light);
 
@@ -104,9 +111,13 @@ private:
     RenderView view_;
     bool shadows_ = true;
     std::vector<std::vector<Instance>> casters_;
+    std::vector<std::vector<Instance>> stillCasters_;
     std::vector<std::vector<Instance>> ground_;
     std::vector<std::vector<Instance>> clear_;
     std::vector<Instance> staging_;
+    // What the kept still shadows were drawn from.
+    std::vector<std::byte> stillShadowKey_;
+    std::vector<std::byte> key_;
     RenderStats stats_;
 };
 

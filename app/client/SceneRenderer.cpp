@@ -72,6 +72,10 @@ void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) 
                           scene.camera().orthographicSize);
     renderer_.Begin(view);
     drawnObjects_ = 0;
+    // Ids start afresh in a new scene. (Were one to take an old one's address,
+    // some still casters would pass for moving ones: slower, never wrong.)
+    if (&scene != scene_) still_ = StillCasters();
+    scene_ = &scene;
     scene.ForEachObject([&](GameObject& object) {
         if (!object.activeInHierarchy()) return;
         DrawParticles(object);
@@ -81,12 +85,17 @@ void SceneRenderer::Draw(Scene& scene, glm::ivec2 viewport, GLuint framebuffer) 
         const Mat4 world = object.transform().LocalToWorld();
         if (!InView(view.view, halfExtent, world, look->radius)) return;
         using Layer = Renderer::Layer;
+        const auto fill = FillOf(*look, object.lookFill);
+        const bool casts = (look->opaque && look->castsShadow) || fill;
+        const Layer caster =
+            casts && still_.Still(object.id(), world, fill.value_or(look->opaque.value_or(0)))
+                ? Layer::StillCaster
+                : Layer::Caster;
         if (look->opaque)
             renderer_.Submit(*look->opaque, world, object.tint,
-                             look->castsShadow ? Layer::Caster : Layer::Ground);
+                             look->castsShadow ? caster : Layer::Ground);
         if (look->clear) renderer_.Submit(*look->clear, world, object.tint, Layer::Clear);
-        if (const auto fill = FillOf(*look, object.lookFill))
-            renderer_.Submit(*fill, world, object.tint, Layer::Caster);
+        if (fill) renderer_.Submit(*fill, world, object.tint, caster);
         ++drawnObjects_;
     });
     renderer_.End();

@@ -4,7 +4,7 @@
 // "particle_paint" look, in each particle's colour and size), through the
 // scene's camera.
 #include "Gl.h"
-
+#include "StillCasters.h"
 #include "platform/core/Math.h"
 
 namespace tw {
@@ -29,6 +29,8 @@ private:
     const LookRegistry& looks_;
     const Look* particle_;
     Renderer& renderer_;
+    StillCasters still_;  // of scene_
+    const Scene* scene_ = nullptr;
     int drawnObjects_ = 0;
 };
 

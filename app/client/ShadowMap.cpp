@@ -4,11 +4,15 @@
 
 namespace tw {
 
-ShadowMap::ShadowMap(int size, bool filtered) : size_(size) {
+ShadowMap::ShadowMap(int size, bool filtered)
+    : size_(size), frame_(MakeTarget(filtered)), still_(MakeTarget(false)) {}
+
+ShadowMap::Target ShadowMap::MakeTarget(bool filtered) const {
+    Target target;
     const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -16,9 +20,9 @@ ShadowMap::ShadowMap(int size, bool filtered) : size_(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     const GLenum noColour = GL_NONE;
     glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
@@ -26,22 +30,33 @@ ShadowMap::ShadowMap(int size, bool filtered) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("shadow map framebuffer incomplete");
+    return target;
 }
 
 ShadowMap::~ShadowMap() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
+    for (const Target& target : {frame_, still_}) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
 }
 
-void ShadowMap::BeginPass() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void ShadowMap::BeginStillPass() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void ShadowMap::BeginPass() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    glViewport(0, 0, size_, size_);
+}
+
 void ShadowMap::BindTexture(int unit) const {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, frame_.texture);
 }
 
 }  // namespace tw
