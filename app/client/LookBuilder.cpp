@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 
 namespace tw {
@@ -64,9 +65,29 @@ LookBuilder& LookBuilder::Include(const Look& other, Vec3 offset, Vec3 rotation,
     return *this;
 }
 
+// Opaque parts higher up come first: seen from above they hide what lies
+// under them (a floor's rim under the floor, a pad on the floor), so those
+// pixels fail the depth test instead of being shaded and then covered.
+// See-through parts keep their order: it is the order they blend in.
+std::vector<const LookPart*> LookBuilder::DrawOrder(bool clear) const {
+    std::vector<std::pair<float, const LookPart*>> parts;
+    for (const LookPart& part : look_.parts) {
+        float top = -std::numeric_limits<float>::infinity();
+        for (const Vec3& p : meshes_->Mesh(part.mesh).positions)
+            top = std::max(top, (part.offset * Vec4(p, 1.0f)).y);
+        parts.emplace_back(clear ? 0.0f : top, &part);
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const LookPart*> order;
+    for (const auto& [top, part] : parts) order.push_back(part);
+    return order;
+}
+
 std::optional<MeshId> LookBuilder::Bake(bool clear) {
     MeshData baked;
-    for (const LookPart& part : look_.parts) {
+    for (const LookPart* at : DrawOrder(clear)) {
+        const LookPart& part = *at;
         if ((part.colour.w < 1.0f) != clear) continue;
         for (const Vec3& p : meshes_->Mesh(part.mesh).positions) {
             baked.positions.push_back(Vec3(part.offset * Vec4(p, 1.0f)));

@@ -40,6 +40,7 @@ public:
 
 private:
     std::optional<MeshId> Bake(bool clear);
+    std::vector<const LookPart*> DrawOrder(bool clear) const;
 
     LookBuilder& Add(MeshId mesh, Vec3 centre, Vec3 size, Vec4 colour, Vec3 rotation);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LookBuilder.h"
 #include "looks/Looks.h"
 #include "platform/core/Log.h"
 
@@ -91,6 +92,27 @@ TEST_F(LooksTest, ProgressRingFillsSegmentBySegment) {
 TEST_F(LooksTest, GlassGoesToTheSeeThroughMesh) {
     EXPECT_TRUE(looks.Find("stand_6")->clear.has_value());  // the paint booth's walls
     EXPECT_FALSE(looks.Find("worker")->clear.has_value());
+}
+
+// Drawn from the top down, a pad hides the floor under it from the depth
+// test; see-through parts keep the order they blend in.
+TEST_F(LooksTest, OpaquePartsAreBakedHighestFirst) {
+    const Vec4 glass(0.5f, 0.7f, 0.9f, 0.4f);
+    const Look look =
+        LookBuilder(meshes)
+            .Box(Vec3(0, -0.05f, 0), Vec3(4.0f, 0.1f, 4.0f), Vec4(0.2f, 0.2f, 0.2f, 1))
+            .Box(Vec3(0, 0.5f, 0), Vec3(1.0f), glass)
+            .Box(Vec3(0, 0.01f, 0), Vec3(2.0f, 0.02f, 2.0f), Vec4(0.9f, 0.9f, 0.9f, 1))
+            .Box(Vec3(0, 0.5f, 0), Vec3(0.5f), Vec4(glass.x, glass.y, 0.1f, 0.4f))
+            .Ground()
+            .Build();
+    const MeshData& opaque = meshes.Mesh(*look.opaque);
+    const std::size_t half = opaque.colours.size() / 2;
+    EXPECT_EQ(opaque.colours.front(), Vec4(0.9f, 0.9f, 0.9f, 1)) << "the pad comes first";
+    EXPECT_EQ(opaque.colours[half], Vec4(0.2f, 0.2f, 0.2f, 1));
+    const MeshData& clear = meshes.Mesh(*look.clear);
+    EXPECT_EQ(clear.colours.front(), glass);
+    EXPECT_EQ(clear.colours.back().z, 0.1f);
 }
 
 TEST_F(LooksTest, UnknownIdDrawsNothingAndIsLoggedOnce) {
