@@ -89,6 +89,7 @@ function installGpuTimes() {
   let query = null;
   let label = '';
   let frames = 0;
+  let binds = 0;
   const next = (name) => {
     if (query) {
       gl.endQuery(ext.TIME_ELAPSED_EXT);
@@ -107,7 +108,7 @@ function installGpuTimes() {
   const bindFramebuffer = gl.bindFramebuffer.bind(gl);
   gl.bindFramebuffer = (target, framebuffer) => {
     bindFramebuffer(target, framebuffer);
-    next('framebuffer changes');
+    next(`framebuffer bind ${++binds} (up to the next program)`);
   };
   const frameDrawn = twPage.frameDrawn;
   twPage.frameDrawn = () => {
@@ -118,6 +119,7 @@ function installGpuTimes() {
       gl.deleteQuery(done);
     }
     frames++;
+    binds = 0;
     frameDrawn();
   };
   window.twGpuTimes = () => [...sums].map(([name, ms]) => [name, ms / frames]);

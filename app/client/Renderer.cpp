@@ -1,5 +1,6 @@
 #include "Renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -104,6 +105,7 @@ void Renderer::UploadMeshes() {
     for (MeshId id = 0; id < meshes_.Count(); ++id) {
         const MeshData& mesh = meshes_.Mesh(id);
         const std::size_t firstIndex = indices.size();
+        float radius = 0.0f;
         std::map<decltype(Vertex{}.Key()), std::uint32_t> welded;
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
             const std::size_t face = i - i % 3;
@@ -113,12 +115,13 @@ void Renderer::UploadMeshes() {
             const Vertex v{mesh.positions[i], mesh.colours.empty() ? Vec4(1.0f) : mesh.colours[i],
                            mesh.paint.empty() ? 0.0f : mesh.paint[i], normal};
             // Indices count from the buffer's start: WebGL 2 has no base vertex.
+            radius = std::max(radius, glm::length(v.position));
             const auto next = static_cast<std::uint32_t>(vertices.size());
             const auto [at, added] = welded.emplace(v.Key(), next);
             if (added) vertices.push_back(v);
             indices.push_back(at->second);
         }
-        ranges_.push_back({firstIndex, static_cast<GLsizei>(indices.size() - firstIndex)});
+        ranges_.push_back({firstIndex, static_cast<GLsizei>(indices.size() - firstIndex), radius});
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
@@ -240,6 +243,20 @@ bool Renderer::StillShadowsChanged(const std::vector<Batch>& still, const Mat4& 
     return true;
 }
 
+// Where in the sun's map each moving caster can land.
+void Renderer::TellMovers(const std::vector<Batch>& moving, const Mat4& light) {
+    const float lightScale = glm::length(Vec3(light[0][0], light[1][0], light[2][0]));
+    for (const Batch& batch : moving) {
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const Mat4& model = staging_[i].model;
+            const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                          glm::length(Vec3(model[2]))});
+            shadowMap_->AddMover(Vec2(light * model[3]),
+                                 ranges_[batch.mesh].radius * scale * lightScale);
+        }
+    }
+}
+
 void Renderer::DrawShadowPass(const std::vector<Batch>& still, const std::vector<Batch>& moving,
                               const Mat4& light) {
     SetShadowPassState();
@@ -250,6 +267,7 @@ void Renderer::DrawShadowPass(const std::vector<Batch>& still, const std::vector
         shadowMap_->BeginStillPass();
         DrawBatches(still);
     }
+    TellMovers(moving, light);
     shadowMap_->BeginPass();
     DrawBatches(moving);
     glDisable(GL_POLYGON_OFFSET_FILL);

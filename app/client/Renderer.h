@@ -74,6 +74,7 @@ private:
     struct MeshRange {
         std::size_t firstIndex;
         GLsizei indexCount;
+        float radius;  // of a sphere about the origin holding its corners
     };
 
     void UploadMeshes();
@@ -85,6 +86,7 @@ private:
     Mat4 LightViewProjection() const;
     void SetShadowPassState();
     bool StillShadowsChanged(const std::vector<Batch>& still, const Mat4& light);
+    void TellMovers(const std::vector<Batch>& moving, const Mat4& light);
     void DrawShadowPass(const std::vector<Batch>& still, const std::vector<Batch>& moving,
                         const Mat4& light);
     void UseLitProgram(const Mat4& light);

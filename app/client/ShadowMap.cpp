@@ -5,7 +5,7 @@
 namespace tw {
 
 ShadowMap::ShadowMap(int size, bool filtered)
-    : size_(size), frame_(MakeTarget(filtered)), still_(MakeTarget(false)) {}
+    : size_(size), frame_(MakeTarget(filtered)), still_(MakeTarget(false)), drawnOver_(size) {}
 
 ShadowMap::Target ShadowMap::MakeTarget(bool filtered) const {
     Target target;
@@ -40,16 +40,30 @@ ShadowMap::~ShadowMap() {
     }
 }
 
-void ShadowMap::BeginStillPass() const {
+void ShadowMap::BeginStillPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
+    stillRedrawn_ = true;
 }
 
-void ShadowMap::BeginPass() const {
+void ShadowMap::CopyStill(const ShadowTiles::Rect& r) const {
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width,
+                      r.y + r.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void ShadowMap::BeginPass() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const std::vector<ShadowTiles::Rect> drawnOver = drawnOver_.Take();
+    if (stillRedrawn_) {
+        CopyStill(ShadowTiles::Rect{0, 0, size_, size_});
+    } else {
+        for (const ShadowTiles::Rect& rect : drawnOver) CopyStill(rect);
+    }
+    stillRedrawn_ = false;
+    for (const Mover& mover : movers_) drawnOver_.Mark(mover.centre, mover.radius);
+    movers_.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     glViewport(0, 0, size_, size_);
 }
