@@ -147,10 +147,13 @@ void UiCanvas::CollectWorldLabels() {
 void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     const std::size_t slot = object.id().index;
     if (slot >= bySlot_.size()) return;
-    UiNode node;
-    for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
-    if (node.rect == nullptr) return;
     const int index = static_cast<int>(nodes_.size());
+    UiNode& node = nodes_.emplace_back();  // filled in place: a node is large
+    for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
+    if (node.rect == nullptr) {
+        nodes_.pop_back();
+        return;
+    }
     const UiNode* up = parent >= 0 ? &nodes_[parent] : nullptr;
     node.object = &object;
     node.parent = parent;
@@ -166,7 +169,6 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     if (node.graphic != nullptr || node.selectable != nullptr || node.scrollArea != nullptr) {
         catchers_.push_back(index);
     }
-    nodes_.push_back(node);
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
     nodes_[index].end = static_cast<int>(nodes_.size());
 }
