@@ -79,10 +79,10 @@ public:
     // Nearest collider the ray enters within maxDistance whose layer bit is in
     // layerMask; ties go to the lower slot. A ray starting inside a collider
     // does not hit that collider.
-    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) const;
+    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
     // Every such hit, nearest first.
     void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                    std::vector<RaycastHit>& hits) const;
+                    std::vector<RaycastHit>& hits);
     // Colliders overlapping the sphere, in slot order.
     void OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,
                        std::vector<Collider*>& out);
@@ -201,8 +201,8 @@ private:
     bool InMask(std::uint32_t slot, std::uint32_t layerMask) const;
     bool RayHit(std::uint32_t slot, const Ray& ray, float maxDistance, std::uint32_t layerMask,
                 float& distance) const;
-    void ConsiderForSphere(std::uint32_t slot, const Aabb& box, Vec3 center, float radius,
-                           std::uint32_t layerMask);
+    void Gather(const Aabb& box);
+    void GatherOnRay(const Ray& ray, float maxDistance);
 
     SpatialGrid grid_;
     std::vector<Tracked> tracked_;
@@ -224,7 +224,7 @@ private:
     std::vector<Change> changes_;           // sorted by key once found
     std::vector<TriggerEvent> events_;
     std::vector<PendingExit> pendingExits_;
-    std::vector<std::uint32_t> found_;
+    std::vector<std::uint32_t> found_;  // by the last query's Gather
     std::uint64_t queryStamp_ = 0;
     int delivering_ = 0;  // callbacks running: exits of colliders leaving wait
     bool draining_ = false;
