@@ -258,7 +258,7 @@ void ClientApp::DrawFrame() {
     figures_.drawable = drawable;
     figures_.audioDriver = audio_.driver();
     overlay_.Draw(figures_);
-    imgui_.EndFrame();
+    imgui_.EndFrame(uiRenderer_.lists());
 }
 
 void ClientApp::DrawScene(glm::ivec2 drawable) {

@@ -2,7 +2,7 @@
 // Dear ImGui bound to the window: its SDL backend, its OpenGL 3 backend for
 // the font texture, our renderer for the frame's drawing, the font atlas, and
 // one frame's begin and end. Interface drawing goes between BeginFrame and
-// EndFrame.
+// EndFrame; the interface's lists are drawn under ImGui's own.
 #include <SDL.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 namespace tw {
 
 class UiDrawDataRenderer;
+class UiDrawLists;
 class Window;
 
 class ImGuiLayer {
@@ -25,7 +26,7 @@ public:
 
     void ProcessEvent(const SDL_Event& event);
     void BeginFrame();
-    void EndFrame();
+    void EndFrame(UiDrawLists& interface);
     const Fonts& fonts() const { return fonts_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "UiDrawDataRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ShaderProgram.h"
@@ -19,7 +20,8 @@ UiDrawDataRenderer::UiDrawDataRenderer()
     : solid_(std::make_unique<ShaderProgram>("interface solid", shaders::kUiVertex,
                                              shaders::kUiSolidFragment)),
       textured_(std::make_unique<ShaderProgram>("interface textured", shaders::kUiVertex,
-                                                shaders::kUiTexturedFragment)) {
+                                                shaders::kUiTexturedFragment)),
+      picture_(ImGui::GetDrawListSharedData()) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -44,11 +46,56 @@ UiDrawDataRenderer::~UiDrawDataRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void UiDrawDataRenderer::Render(const ImDrawData& data) {
+void UiDrawDataRenderer::Render(const ImDrawData& data, const ImDrawList* backdrop) {
     framebuffer_ = glm::ivec2(static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x),
                               static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y));
+    fromPicture_ = false;
     // WebGL reads an empty upload as "all of the source": nothing to draw, no upload.
     if (framebuffer_.x <= 0 || framebuffer_.y <= 0 || data.TotalIdxCount == 0) return;
+    ImDrawList** end = data.CmdLists + data.CmdListsCount;
+    ImDrawList** list = std::find(data.CmdLists, end, backdrop);
+    if (list == end) {  // no backdrop this frame
+        backdrop_.Forget();
+        Draw(data);
+        return;
+    }
+    fromPicture_ = UsePicture(data, **list);
+    Draw(fromPicture_ ? WithPicture(data, **list) : data);
+}
+
+bool UiDrawDataRenderer::UsePicture(const ImDrawData& data, ImDrawList& backdrop) {
+    if (!backdrop_.Steady(backdrop, framebuffer_)) return false;  // sliding, or it changed
+    if (backdrop_.held()) return true;
+    if (!backdrop_.BeginPicture()) return false;
+    ImDrawList* alone[] = {&backdrop};
+    ImDrawData only = data;
+    only.CmdLists = alone;
+    only.CmdListsCount = 1;
+    only.TotalIdxCount = backdrop.IdxBuffer.Size;
+    only.TotalVtxCount = backdrop.VtxBuffer.Size;
+    Draw(only);
+    backdrop_.EndPicture();
+    return true;
+}
+
+const ImDrawData& UiDrawDataRenderer::WithPicture(const ImDrawData& data, ImDrawList& backdrop) {
+    const ImVec2 min = data.DisplayPos;
+    const ImVec2 max(min.x + data.DisplaySize.x, min.y + data.DisplaySize.y);
+    picture_._ResetForNewFrame();
+    picture_.PushClipRect(min, max, false);
+    picture_.PushTextureID(backdrop_.texture());
+    // GL's rows run from the bottom.
+    picture_.AddImage(backdrop_.texture(), min, max, ImVec2(0, 1), ImVec2(1, 0));
+    lists_.assign(data.CmdLists, data.CmdLists + data.CmdListsCount);
+    std::replace(lists_.begin(), lists_.end(), &backdrop, &picture_);
+    frame_ = data;
+    frame_.CmdLists = lists_.data();
+    frame_.TotalIdxCount += picture_.IdxBuffer.Size - backdrop.IdxBuffer.Size;
+    frame_.TotalVtxCount += picture_.VtxBuffer.Size - backdrop.VtxBuffer.Size;
+    return frame_;
+}
+
+void UiDrawDataRenderer::Draw(const ImDrawData& data) {
     const ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
     batches_.Build(data, fonts.TexID, fonts.TexUvWhitePixel);
     Upload();
@@ -111,12 +158,20 @@ void UiDrawDataRenderer::DrawBlended(const ImDrawData& data) const {
     textured_->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     const ShaderProgram* used = textured_.get();
+    bool premultiplied = false;
     for (const UiDrawBatches::Draw& draw : batches_.blended()) {
         if (!Scissor(data, draw.clip)) continue;
         const ShaderProgram* program = draw.texture != nullptr ? textured_.get() : solid_.get();
         if (program != used) program->Use();
         used = program;
         if (draw.texture != nullptr) glBindTexture(GL_TEXTURE_2D, TextureOf(draw.texture));
+        // The backdrop's picture holds colours already weighed by their coverage.
+        const bool picture = draw.texture != nullptr && draw.texture == backdrop_.texture();
+        if (premultiplied != picture) {
+            premultiplied = !premultiplied;
+            glBlendFuncSeparate(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         Elements(draw);
     }
 }

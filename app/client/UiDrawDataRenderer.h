@@ -2,12 +2,16 @@
 // Draws ImGui's draw data (the interface, then the developer overlay) into the
 // bound framebuffer: the opaque triangles first, writing depth, then the rest
 // blended behind the depth test (see UiDrawBatches). Takes the place of
-// ImGui's own OpenGL renderer, whose font texture it uses.
+// ImGui's own OpenGL renderer, whose font texture it uses. The frame's list
+// named as its backdrop is drawn from a kept picture while it stays the same
+// (UiBackdropCache).
 #include <imgui.h>
 
 #include <memory>
+#include <vector>
 
 #include "Gl.h"
+#include "UiBackdropCache.h"
 #include "UiDrawBatches.h"
 #include "platform/core/Math.h"
 
@@ -22,9 +26,19 @@ public:
     UiDrawDataRenderer(const UiDrawDataRenderer&) = delete;
     UiDrawDataRenderer& operator=(const UiDrawDataRenderer&) = delete;
 
-    void Render(const ImDrawData& data);
+    // `backdrop`: one of data's lists (or an empty one, left out of it).
+    void Render(const ImDrawData& data, const ImDrawList* backdrop = nullptr);
+    // The font atlas was made again: a kept picture shows the old glyphs.
+    void ForgetBackdrop() { backdrop_.Forget(); }
+    // Whether the last frame drew its backdrop from the picture.
+    bool backdropFromPicture() const { return fromPicture_; }
 
 private:
+    // Whether the backdrop's kept picture stands in for it this frame (drawn first where needed).
+    bool UsePicture(const ImDrawData& data, ImDrawList& backdrop);
+    // `data` with the backdrop's list replaced by one quad of its picture.
+    const ImDrawData& WithPicture(const ImDrawData& data, ImDrawList& backdrop);
+    void Draw(const ImDrawData& data);
     void Upload();
     void ClearDepth() const;
     void SetUp(const ImDrawData& data, const ShaderProgram& program) const;
@@ -40,6 +54,11 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     UiDrawBatches batches_;
+    UiBackdropCache backdrop_;
+    ImDrawList picture_;  // the backdrop's quad
+    std::vector<ImDrawList*> lists_;
+    ImDrawData frame_;
+    bool fromPicture_ = false;
     glm::ivec2 framebuffer_{0};
 };
 

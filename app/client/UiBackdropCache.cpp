@@ -1,0 +1,125 @@
+#include "UiBackdropCache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace tw {
+
+bool UiBackdropCache::Command::operator==(const Command& other) const {
+    return clip.x == other.clip.x && clip.y == other.clip.y && clip.z == other.clip.z &&
+           clip.w == other.clip.w && texture == other.texture &&
+           vertexOffset == other.vertexOffset && indexOffset == other.indexOffset &&
+           count == other.count;
+}
+
+UiBackdropCache::~UiBackdropCache() { Release(); }
+
+bool UiBackdropCache::Steady(const ImDrawList& list, glm::ivec2 framebuffer) {
+    if (framebuffer == size_ && Same(list)) return true;
+    size_ = framebuffer;
+    Keep(list);
+    held_ = false;
+    return false;
+}
+
+bool UiBackdropCache::Same(const ImDrawList& list) const {
+    const auto vertices = static_cast<std::size_t>(list.VtxBuffer.Size);
+    const auto indices = static_cast<std::size_t>(list.IdxBuffer.Size);
+    if (vertices != vertices_.size() || indices != indices_.size() ||
+        static_cast<std::size_t>(list.CmdBuffer.Size) != commands_.size()) {
+        return false;
+    }
+    for (int i = 0; i < list.CmdBuffer.Size; ++i) {
+        const ImDrawCmd& cmd = list.CmdBuffer[i];
+        const Command command{cmd.ClipRect, cmd.TextureId, cmd.VtxOffset, cmd.IdxOffset,
+                              cmd.ElemCount};
+        if (!(command == commands_[static_cast<std::size_t>(i)])) return false;
+    }
+    // A vertex is floats and a colour without padding: equal bytes, equal pixels.
+    return std::memcmp(list.VtxBuffer.Data, vertices_.data(), vertices * sizeof(ImDrawVert)) == 0 &&
+           std::memcmp(list.IdxBuffer.Data, indices_.data(), indices * sizeof(ImDrawIdx)) == 0;
+}
+
+void UiBackdropCache::Keep(const ImDrawList& list) {
+    vertices_.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+    indices_.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
+    commands_.clear();
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        commands_.push_back(
+            {cmd.ClipRect, cmd.TextureId, cmd.VtxOffset, cmd.IdxOffset, cmd.ElemCount});
+    }
+}
+
+void UiBackdropCache::Forget() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    held_ = false;
+}
+
+ImTextureID UiBackdropCache::texture() const {
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(colour_));
+}
+
+bool UiBackdropCache::BeginPicture() {
+    if (failed_) return false;
+    if ((allocated_ != size_ || framebuffer_ == 0) && !Allocate()) {
+        failed_ = true;
+        return false;
+    }
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_.x, size_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+void UiBackdropCache::EndPicture() {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
+    glViewport(0, 0, size_.x, size_.y);
+    held_ = true;
+}
+
+bool UiBackdropCache::Allocate() {
+    Release();
+    allocated_ = size_;
+    glGenTextures(1, &colour_);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    // One texel a pixel: nearest reads it back unchanged.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+    LogWarning("the interface's backdrop has no framebuffer: drawn afresh every frame");
+    Release();
+    return false;
+}
+
+void UiBackdropCache::Release() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &colour_);
+    glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
+    allocated_ = glm::ivec2(0);
+}
+
+}  // namespace tw

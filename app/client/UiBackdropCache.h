@@ -1,0 +1,67 @@
+#pragma once
+// The picture of the interface's backdrop (the full-screen panels, see
+// UiDrawLists). A panel that has slid in draws the same list frame after
+// frame; once a list comes out the same two frames running, it is drawn once
+// into a texture of the window's size, and the texture, one quad, stands in
+// for it until the list changes. The texture is drawn over transparent black
+// with the interface's usual blending, so it holds colours premultiplied by
+// their coverage: laid over what lies under it with (one, one minus alpha), it
+// gives what drawing the list there gives (to the byte where the backdrop is
+// opaque, within a step of rounding where it is see-through).
+#include <imgui.h>
+
+#include <vector>
+
+#include "Gl.h"
+#include "platform/core/Math.h"
+
+namespace tw {
+
+class UiBackdropCache {
+public:
+    UiBackdropCache() = default;
+    ~UiBackdropCache();
+    UiBackdropCache(const UiBackdropCache&) = delete;
+    UiBackdropCache& operator=(const UiBackdropCache&) = delete;
+
+    // Keeps this frame's list; true when it is the one kept last frame, at the same size.
+    bool Steady(const ImDrawList& list, glm::ivec2 framebuffer);
+    // Whether the texture holds the kept list.
+    bool held() const { return held_; }
+    // Binds the texture's framebuffer, cleared to transparent, for drawing the kept list;
+    // false (nothing bound) where the driver cannot make one.
+    bool BeginPicture();
+    // Back to the framebuffer that was bound before; the texture holds the kept list.
+    void EndPicture();
+    // No backdrop: nothing kept.
+    void Forget();
+    ImTextureID texture() const;
+
+private:
+    struct Command {
+        ImVec4 clip;
+        ImTextureID texture;
+        unsigned int vertexOffset;
+        unsigned int indexOffset;
+        unsigned int count;
+        bool operator==(const Command& other) const;
+    };
+    bool Same(const ImDrawList& list) const;
+    void Keep(const ImDrawList& list);
+    bool Allocate();
+    void Release();
+
+    std::vector<ImDrawVert> vertices_;
+    std::vector<ImDrawIdx> indices_;
+    std::vector<Command> commands_;
+    glm::ivec2 size_{0};
+    bool held_ = false;
+    bool failed_ = false;
+    glm::ivec2 allocated_{0};
+    GLuint framebuffer_ = 0;
+    GLuint colour_ = 0;
+    GLuint depth_ = 0;
+    GLint previous_ = 0;
+};
+
+}  // namespace tw
