@@ -1,53 +1,35 @@
 #include "AutoPlayer.h"
 
-#include <array>
+#include <algorithm>
 #include <limits>
 
 #include "PlayerFinger.h"
 #include "SimSession.h"
+#include "boosts/UI_Panel_x2AD.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiRect.h"
 #include "state/DataBase.h"
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Quests.h"
-#include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
 
 namespace {
 
-constexpr std::array<AutoPlayer::Reply, 8> kReplies{{
-    {"panel_Reward", "button_claim", "button_claim"},  // over the panel that granted it
-    {"panel_Welcome", "button_x2Income", "button_continue"},
-    {"panel_x2AD", "button_AD", "button_close"},
-    {"panel_Investor", "button_AD", "button_close"},
-    {"panel_ExtraWorkers", "button_AD", "button_close"},
-    {"panel_Expressproducer", "button_AD", "button_close"},
-    {"panel_ExpressEntrance", "button_AD", "button_close"},
-    {"panel_ExpressDeparture", "button_AD", "button_close"},
-}};
-
-// The HUD's video offers, tried in turn.
-constexpr std::array<const char*, 6> kVideoButtons{
-    "HUD/button_x2AD",
-    "HUD/button_investor",
-    "HUD/button_hud_extraWorkers",
-    "HUD/button_hud_expressProducers",
-    "HUD/button_hud_expressEntrances",
-    "HUD/button_hud_expressDepartures",
-};
 constexpr int kVideoSeconds = 10;    // between looks at the HUD's offers
 constexpr int kLookSeconds = 30;     // after a panel that did not open
 constexpr int kPatienceTurns = 15;   // for a video button to load
 constexpr int kQuestSeconds = 10;    // between visits to the quests
+constexpr int kCleanSeconds = 30;    // between looks at the solar cells
 constexpr int kRethinkSeconds = 30;  // while saving up for a choice
 constexpr int kGemSeconds = 30;      // between looks at the gem offers
 constexpr int kPlaceSeconds = 300;   // between looks at where the golden workers stand
 constexpr int kPressesPerOpening = 25;
-constexpr double kBetweenPresses = 0.25;  // seconds
-constexpr double kSavingMinutes = 15.0;   // of income, for a prestige
+constexpr double kBetweenPresses = 0.1;  // seconds
+constexpr double kButtonRefresh = 0.5;   // seconds
+constexpr double kSavingMinutes = 15.0;  // of income, for a prestige
 
 // The last panel of UiCommands::ShownPanels, the one in front.
 std::string FrontPanel(const std::string& shown) {
@@ -55,14 +37,45 @@ std::string FrontPanel(const std::string& shown) {
     return shown.substr(shown.rfind(' ') + 1);
 }
 
-bool Lists(const std::string& shown, const std::string& layer) {
-    return (" " + shown + " ").find(" " + layer + " ") != std::string::npos;
-}
-
 }  // namespace
 
+const std::array<AutoPlayer::Reply, 8> AutoPlayer::kReplies{{
+    {"panel_Reward", "button_claim", "button_claim"},  // over the panel that granted it
+    {"panel_Welcome", "button_x2Income", "button_continue"},
+    {"panel_x2AD", "button_AD", "button_close", UI_Panel_x2AD::kSlots},
+    {"panel_Investor", "button_AD", "button_close"},
+    {"panel_ExtraWorkers", "button_AD", "button_close"},
+    {"panel_Expressproducer", "button_AD", "button_close"},
+    {"panel_ExpressEntrance", "button_AD", "button_close"},
+    {"panel_ExpressDeparture", "button_AD", "button_close"},
+}};
+
+const std::array<const char*, 6> AutoPlayer::kVideoButtons{
+    "HUD/button_x2AD",
+    "HUD/button_investor",
+    "HUD/button_hud_extraWorkers",
+    "HUD/button_hud_expressProducers",
+    "HUD/button_hud_expressEntrances",
+    "HUD/button_hud_expressDepartures",
+};
+
+std::vector<std::string> AutoPlayer::Watching(const Reply& reply) {
+    const std::string layer = reply.layer;
+    if (reply.slots == 0) return {layer + "/" + reply.watching};
+    std::vector<std::string> names;
+    for (int slot = 0; slot < reply.slots; ++slot)
+        names.push_back(layer + "/slot_" + std::to_string(slot) + "/" + reply.watching);
+    return names;
+}
+
 AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
-    : session_(session), rule_(rule), videos_(videos), tutorial_(session), golden_(session) {}
+    : session_(session),
+      rule_(rule),
+      videos_(videos),
+      finger_(session),
+      cleaner_(session),
+      tutorial_(session, finger_, cleaner_),
+      golden_(session, finger_) {}
 
 const char* AutoPlayer::Name(Rule rule) {
     switch (rule) {
@@ -83,8 +96,8 @@ void AutoPlayer::Turn() {
         builds_ = session_.builds();
         book_.ForgetAll();
     }
-    if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() || Look() ||
-        SpendGems() || PlaceGolden() || Prestige())
+    if (VideoPlaying() || tutorial_.Turn() || Answer() || Watch() || ClaimQuests() ||
+        CleanCells() || Look() || SpendGems() || PlaceGolden() || Prestige())
         return;
     Shop();
 }
@@ -94,28 +107,30 @@ bool AutoPlayer::VideoPlaying() {
     return video != nullptr && video->ShowSecondsLeft() > 0.0f;
 }
 
+// Whatever panel shows (also one the window manager did not open, as the
+// prestige's reset screen) is dealt with before anything else.
 bool AutoPlayer::Answer() {
-    // The window manager knows whether anything is open; the shown names cost a walk.
-    const UI_Windows* windows = UI_Windows::Instance();
-    if (windows == nullptr || (windows->openedPanelIDX == -1 && windows->openedPanel_2_IDX == -1))
-        return false;
     const std::string shown = session_.commands().ShownPanels();
     const std::string front = FrontPanel(shown);
     if (front.empty()) return false;
     for (const Reply& reply : kReplies)
-        if (Lists(shown, reply.layer)) return Give(reply);
+        if (PlayerFinger::Lists(shown, reply.layer)) return Give(reply);
     Close();
     return true;
 }
 
 bool AutoPlayer::Give(const Reply& reply) {
     const std::string layer = reply.layer;
-    if (videos_ && Press(layer + "/" + reply.watching)) {
-        patience_ = 0;
-        return true;
+    bool loading = false;
+    for (const std::string& button : videos_ ? Watching(reply) : std::vector<std::string>{}) {
+        if (Press(button)) {
+            patience_ = 0;
+            return true;
+        }
+        loading = loading || finger_.refusal() == "not interactable";
     }
-    // A video takes a moment to load: its button waits for it a while.
-    if (videos_ && ++patience_ <= kPatienceTurns) return true;
+    // A video takes a moment to load: its grey button is waited for a while.
+    if (loading && ++patience_ <= kPatienceTurns) return true;
     patience_ = 0;
     if (!Press(layer + "/" + reply.otherwise)) Close();
     return true;
@@ -144,6 +159,13 @@ bool AutoPlayer::ClaimQuests() {
     return true;
 }
 
+// Now and then a look at the roof: the dirty cells pay when tapped (idle taps nothing).
+bool AutoPlayer::CleanCells() {
+    if (rule_ == Rule::Idle || session_.frames() < nextCleaning_) return false;
+    nextCleaning_ = session_.frames() + kCleanSeconds * session_.framesPerSecond();
+    return cleaner_.Clean();
+}
+
 // Greedy moves its golden workers to the slowest producer, one a turn, now and then.
 bool AutoPlayer::PlaceGolden() {
     if (rule_ != Rule::Greedy || session_.frames() < nextPlace_) return false;
@@ -161,7 +183,7 @@ bool AutoPlayer::Prestige() {
     const int next = prestige->prestigeLvl + 1;
     if (next >= static_cast<int>(db->prestige_prices.size())) return false;
     const double price = db->prestige_prices[static_cast<std::size_t>(next)];
-    if (rule_ == Rule::Greedy && IncomeModel::PerMinute(OfferBook::Now()) * kSavingMinutes < price)
+    if (rule_ == Rule::Greedy && IncomeModel::PerMinute(Known()) * kSavingMinutes < price)
         return false;
     if (db->money < price) return rule_ == Rule::Greedy;  // saving: nothing else is bought
     if (!Press("HUD/button_prestige")) return true;
@@ -201,7 +223,7 @@ void AutoPlayer::Shop() {
     // While the panel is open, the purchases it sells that come next.
     for (int bought = 0; bought < kPressesPerOpening; ++bought) {
         if (bought > 0) session_.commands().Wait(kBetweenPresses);  // a finger's pace
-        if (!Press(choice->button)) {
+        if (!Buy(choice->button)) {
             ++refused_;
             break;
         }
@@ -224,17 +246,26 @@ const Offer* Cheapest(const std::vector<Offer>& offers) {
     return best;
 }
 
-// The offer that adds the most income a minute per money (or gem) spent.
+// Income a minute the offer's change to the figures adds.
 template <class Offer>
-const Offer* BestReturn(const std::vector<Offer>& offers) {
-    const IncomeModel::Figures now = OfferBook::Now();
+double Gain(const Offer& offer, const IncomeModel::Figures& now, double income) {
+    if (!offer.effect) return 0.0;
+    IncomeModel::Figures after = now;
+    offer.effect(after);
+    return IncomeModel::PerMinute(after) - income;
+}
+
+// The offer that adds the most income a minute per money (or gem) spent;
+// money an offer pays or saves counts as the income it buys (`bought`).
+template <class Offer, class Bought>
+const Offer* BestReturn(const std::vector<Offer>& offers, const IncomeModel::Figures& now,
+                        Bought bought) {
     const double income = IncomeModel::PerMinute(now);
     const Offer* best = nullptr;
     double bestReturn = 0.0;
     for (const Offer& offer : offers) {
-        IncomeModel::Figures after = now;
-        offer.effect(after);
-        const double gain = IncomeModel::PerMinute(after) - income;
+        double gain = Gain(offer, now, income);
+        if constexpr (requires { offer.money; }) gain += bought(offer.money);
         const double price = static_cast<double>(offer.price);
         const double perMoney =
             price > 0.0 ? gain / price : std::numeric_limits<double>::infinity();
@@ -248,6 +279,14 @@ const Offer* BestReturn(const std::vector<Offer>& offers) {
 
 }  // namespace
 
+// What the player knows of its factory: the panels' figures, and the
+// cleanings a minute it has seen pay.
+IncomeModel::Figures AutoPlayer::Known() const {
+    IncomeModel::Figures f = OfferBook::Now();
+    f.cleaningsPerMin = cleaner_.PerMinute();
+    return f;
+}
+
 const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& offers) const {
     if (rule_ == Rule::Cheapest) return Cheapest(offers);
     if (rule_ != Rule::Greedy) return nullptr;
@@ -258,12 +297,40 @@ const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& 
     for (const OfferBook::Offer& offer : offers)
         if (offer.building == "F_Office" && db != nullptr && offer.price <= db->money)
             return &offer;
-    return BestReturn(offers);
+    return BestReturn(offers, Known(), [](double) { return 0.0; });
+}
+
+// Money, spent on today's offers best return first (each once, at today's
+// price), adds this much income a minute.
+double AutoPlayer::IncomeBought(double money, const IncomeModel::Figures& now) const {
+    struct Buy {
+        double perMoney, gain, price;
+    };
+    const double income = IncomeModel::PerMinute(now);
+    std::vector<Buy> buys;
+    for (const OfferBook::Offer& offer : book_.Offers()) {
+        const double gain = Gain(offer, now, income);
+        if (gain > 0.0 && offer.price > 0.0)
+            buys.push_back({gain / offer.price, gain, offer.price});
+    }
+    std::stable_sort(buys.begin(), buys.end(),
+                     [](const Buy& a, const Buy& b) { return a.perMoney > b.perMoney; });
+    double added = 0.0;
+    for (const Buy& buy : buys) {
+        if (buy.price > money) continue;
+        money -= buy.price;
+        added += buy.gain;
+    }
+    return added;
 }
 
 const GemBook::Offer* AutoPlayer::ChooseGems(const std::vector<GemBook::Offer>& offers) const {
     if (rule_ == Rule::Cheapest) return Cheapest(offers);
-    return rule_ == Rule::Greedy ? BestReturn(offers) : nullptr;
+    if (rule_ != Rule::Greedy) return nullptr;
+    const IncomeModel::Figures now = Known();
+    return BestReturn(offers, now, [this, &now](double money) {
+        return money > 0.0 ? IncomeBought(money, now) : 0.0;
+    });
 }
 
 // At most every half minute: the gem offer the rule picks, once the gems
@@ -291,15 +358,20 @@ bool AutoPlayer::SpendGems() {
     return true;
 }
 
-bool AutoPlayer::Press(const std::string& button) {
-    return PlayerFinger::Press(session_.commands(), button);
+bool AutoPlayer::Press(const std::string& button) { return finger_.Press(button); }
+
+// The panels light their buttons up every half second: one still grey that
+// the money covers is waited for once, as a person waits for it.
+bool AutoPlayer::Buy(const std::string& button) {
+    if (Press(button)) return true;
+    if (finger_.refusal() != "not interactable") return false;
+    session_.commands().Wait(kButtonRefresh);
+    return Press(button);
 }
 
-bool AutoPlayer::Open(const std::string& building) {
-    return PlayerFinger::Open(session_.commands(), building);
-}
+bool AutoPlayer::Open(const std::string& building) { return finger_.Open(building); }
 
 // The back key closes the panel in front, as the close button does.
-void AutoPlayer::Close() { session_.commands().Back(); }
+void AutoPlayer::Close() { finger_.Back(); }
 
 }  // namespace tw

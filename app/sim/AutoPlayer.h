@@ -4,9 +4,9 @@
 // presses of shown, interactable buttons): while a tutorial shows, it follows
 // it (TutorialFollower) and does nothing else; it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
-// rewarded video when told to, claims the quests done,
-// looks at a panel whose prices it does not
-// know yet, or buys by its rule. Greedy builds the next producer as soon as
+// rewarded video when told to, claims the quests done, cleans the dirty
+// solar cells (not idle), looks at a panel whose prices it does not know
+// yet, or buys by its rule. Greedy builds the next producer as soon as
 // it can, and otherwise buys what adds the most income a minute per money
 // spent (IncomeModel), waiting for it when it is not yet affordable, and
 // saves up for the next prestige once a quarter hour of income would pay
@@ -16,12 +16,16 @@
 // puts its golden workers where the statistics panel shows the slowest
 // producer (GoldenWorkerPlacer). A press
 // the game refuses is counted and changes nothing.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "CellCleaner.h"
 #include "GemBook.h"
 #include "GoldenWorkerPlacer.h"
 #include "OfferBook.h"
+#include "PlayerFinger.h"
 #include "TutorialFollower.h"
 
 namespace tw {
@@ -32,12 +36,20 @@ class AutoPlayer {
 public:
     enum class Rule { Greedy, Cheapest, Idle };
     // How the player answers a panel that asks something: the press it tries
-    // first when it watches videos, then the one it tries otherwise.
+    // first when it watches videos, then the one it tries otherwise. A
+    // watching button in `slots` numbered slots ("slot_0/button_AD" ...) is
+    // tried in each; only the slot whose turn it is can be pressed.
     struct Reply {
         const char* layer;
         const char* watching;
         const char* otherwise;
+        int slots = 0;
     };
+    static const std::array<Reply, 8> kReplies;
+    // The HUD's video offers, tried in turn.
+    static const std::array<const char*, 6> kVideoButtons;
+    // The presses that watch a reply's video, with the layer.
+    static std::vector<std::string> Watching(const Reply& reply);
 
     AutoPlayer(SimSession& session, Rule rule, bool videos);
 
@@ -58,20 +70,26 @@ private:
     bool Give(const Reply& reply);
     bool Watch();
     bool ClaimQuests();
+    bool CleanCells();
     bool Look();
     bool SpendGems();
     bool PlaceGolden();
     bool Prestige();
     void Shop();
     bool Press(const std::string& button);
+    bool Buy(const std::string& button);
     bool Open(const std::string& building);
     void Close();
     bool VideoPlaying();
+    IncomeModel::Figures Known() const;
+    double IncomeBought(double money, const IncomeModel::Figures& now) const;
 
     SimSession& session_;
     Rule rule_;
     bool videos_;
     OfferBook book_;
+    PlayerFinger finger_;
+    CellCleaner cleaner_;
     TutorialFollower tutorial_;
     GoldenWorkerPlacer golden_;
     int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
@@ -79,6 +97,7 @@ private:
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;
     std::int64_t nextQuests_ = 0;
+    std::int64_t nextCleaning_ = 0;
     std::int64_t nextGems_ = 0;
     std::int64_t nextPlace_ = 0;
     double savingFor_ = 0.0;  // price of the choice saved up for

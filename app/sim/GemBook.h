@@ -2,10 +2,14 @@
 // What an automatic player can buy with gems, as the panels offer it: for
 // each offer how to reach its button (a building to tap or a HUD button to
 // press, then the presses that lead to it, the last one buying), its price in
-// gems and what it changes in the factory's figures (IncomeModel). Only what
-// the income model can weigh is offered: producers' income boosters, the
-// store's second-worker chance and booth speeds, golden workers (hired, and
-// their levels; they show from the first prestige on).
+// gems, what it changes in the factory's figures (IncomeModel) and the money
+// it pays or saves. Offered: the producers' boosters (income, discount,
+// express) and the parking lot's (discount, express), the store's money packs
+// and its upgrades of the second-worker chance, walking speed, solar cells
+// (more of them, more pay) and booth speeds, golden workers (hired, and their
+// levels; they show from the first prestige on). The upgrades that make the
+// express rewards last longer are not offered: the players take those
+// rewards only by chance, when a queue shows the offer.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +20,15 @@ namespace tw {
 
 class GemBook {
 public:
+    // A discount is weighed by what it saves on as many purchases at today's price.
+    static constexpr int kDiscountedPurchases = 10;
+
     struct Offer {
         std::string opener;                // a building to tap, or a HUD button ("HUD/...")
         std::vector<std::string> presses;  // with their layers; the last one buys
         int price = 0;
         std::function<void(IncomeModel::Figures&)> effect;
+        double money = 0.0;  // paid or saved; weighed by what it would buy now
     };
 
     // Every gem offer not at its maximum.
@@ -28,10 +36,16 @@ public:
     // Parts a minute a golden worker of `lvl` works at producer `p`: one
     // line's pace, faster by its level.
     static double GoldenParts(int p, int lvl);
+    // How much faster a pace gets when its steps take no time with `chance`.
+    static double ExpressFactor(double chance);
+    // What the solar cells' pay is multiplied by at the store's level `lvl`.
+    static double CellBonus(int lvl);
 
 private:
-    static void BoosterOffers(std::vector<Offer>& out);
+    static void ProducerBoosterOffers(std::vector<Offer>& out);
+    static void ParkingBoosterOffers(std::vector<Offer>& out);
     static void StoreOffers(std::vector<Offer>& out);
+    static void PackOffers(std::vector<Offer>& out);
     static void GoldenOffers(std::vector<Offer>& out);
 };
 

@@ -9,14 +9,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiLabel.h"
 #include "state/DataBase.h"
-#include "ui/UiCommands.h"
 
 namespace tw {
 
 namespace {
 
 const std::string kStats = "panel_Stats";
-constexpr double kSlideOut = 0.6;  // seconds a closed panel takes to leave the HUD free
 
 // A card's label as the panel shows it (scrolled to it); "" when there is none.
 std::string CardText(Scene& scene, int card, const std::string& label) {
@@ -44,10 +42,10 @@ bool GoldenWorkerPlacer::Place() {
         if (db->goldWorkers_specialization[static_cast<std::size_t>(i)] == target) continue;
         const std::string card = std::to_string(i);
         const bool moved =
-            Press("HUD/button_goldWorkers") &&
-            Press("panel_goldWorkers/card_" + card + "/button_dropdown") &&
-            Press("panel_goldWorkers/dropdown_" + card + "/item_" + std::to_string(target));
-        session_.commands().Back();
+            finger_.Press("HUD/button_goldWorkers") &&
+            finger_.Press("panel_goldWorkers/card_" + card + "/button_dropdown") &&
+            finger_.Press("panel_goldWorkers/dropdown_" + card + "/item_" + std::to_string(target));
+        finger_.Back();
         return moved;
     }
     return false;
@@ -55,7 +53,7 @@ bool GoldenWorkerPlacer::Place() {
 
 int GoldenWorkerPlacer::Slowest() {
     const F_Office* office = F_Office::Instance();
-    if (office == nullptr || !Press("HUD/button_stats")) return -1;
+    if (office == nullptr || !finger_.Press("HUD/button_stats")) return -1;
     int slowest = -1;
     double longest = 0.0;
     for (int p = 0; p < office->buildedProducersInt; ++p) {
@@ -66,13 +64,8 @@ int GoldenWorkerPlacer::Slowest() {
             slowest = p;
         }
     }
-    session_.commands().Back();
-    session_.commands().Wait(kSlideOut);
+    finger_.Back();
     return slowest;
-}
-
-bool GoldenWorkerPlacer::Press(const std::string& button) {
-    return PlayerFinger::Press(session_.commands(), button);
 }
 
 }  // namespace tw

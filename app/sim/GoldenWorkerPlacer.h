@@ -8,11 +8,13 @@
 
 namespace tw {
 
+class PlayerFinger;
 class SimSession;
 
 class GoldenWorkerPlacer {
 public:
-    explicit GoldenWorkerPlacer(SimSession& session) : session_(session) {}
+    GoldenWorkerPlacer(SimSession& session, PlayerFinger& finger)
+        : session_(session), finger_(finger) {}
 
     // Moves one golden worker that stands elsewhere; false when none does (or
     // the panels could not be used: nothing changes then).
@@ -21,9 +23,9 @@ public:
 private:
     // The slowest producer as the statistics panel shows it, or -1.
     int Slowest();
-    bool Press(const std::string& button);
 
     SimSession& session_;
+    PlayerFinger& finger_;
 };
 
 }  // namespace tw

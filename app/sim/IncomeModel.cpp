@@ -32,12 +32,17 @@ private:
 
 }  // namespace
 
+double IncomeModel::TripMinutes(const Figures& f) {
+    const double walk = kTripMinutes * kWalkShare;
+    return kTripMinutes - walk + (f.walkSpeed > 0.0 ? walk * kFirstWalkSpeed / f.walkSpeed : 0.0);
+}
+
 double IncomeModel::Visits(const Figures& f) {
     SoftMinimum visits;
     visits.Add(f.entryPerMin);
     visits.Add(f.departurePerMin);
     visits.Add(f.carsPerMin * f.workersPerCar);
-    visits.Add(f.places * f.workersPerCar / kTripMinutes);
+    visits.Add(f.places * f.workersPerCar / TripMinutes(f));
     return visits.Value();
 }
 
@@ -68,7 +73,7 @@ double IncomeModel::Bodies(const Figures& f) {
 double IncomeModel::PerMinute(const Figures& f) {
     double value = 0.0;
     for (const Producer& p : f.producers) value += p.value;
-    return value * Bodies(f);
+    return value * (Bodies(f) + f.cellShare * f.cleaningsPerMin);
 }
 
 }  // namespace tw

@@ -5,7 +5,9 @@
 // the parts the workers let through work (the booths and the parking lot set
 // how many come a minute; a worker works two parts, and two more when its
 // rest areas have a machine free for its two rests; golden workers add their
-// parts to those). The stages are combined
+// parts to those; a car's place is held for the visit, part of it walking).
+// Solar cells cleaned when dirty pay a share of the car values besides. The
+// stages are combined
 // by a soft minimum, so raising a stage close to the tightest one still
 // counts and two equal stages do not hide each other's upgrades.
 #include <vector>
@@ -14,7 +16,10 @@ namespace tw {
 
 class IncomeModel {
 public:
-    static constexpr double kTripMinutes = 3.0;  // a car's place is held this long a visit
+    // A car's place is held this long a visit, a third of it walking at the first speed.
+    static constexpr double kTripMinutes = 3.0;
+    static constexpr double kWalkShare = 1.0 / 3.0;
+    static constexpr double kFirstWalkSpeed = 1.4;
 
     struct Producer {
         double value = 0.0;         // money a body gains here
@@ -28,7 +33,10 @@ public:
         double carsPerMin = 0.0;
         int places = 0;
         double workersPerCar = 1.0;
+        double walkSpeed = kFirstWalkSpeed;
         double goldenPartsPerMin = 0.0;  // worked by golden workers, who never rest or leave
+        double cleaningsPerMin = 0.0;    // of solar cells, by a player who cleans them
+        double cellShare = 0.5;          // of the built producers' car value, a cleaning
     };
 
     static double PerMinute(const Figures& f);
@@ -36,6 +44,8 @@ public:
     static double Bodies(const Figures& f);
     // Workers coming in a minute.
     static double Visits(const Figures& f);
+    // Minutes a car's place is held a visit.
+    static double TripMinutes(const Figures& f);
 };
 
 }  // namespace tw

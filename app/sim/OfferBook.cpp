@@ -1,6 +1,8 @@
 #include "OfferBook.h"
 
 #include "GemBook.h"
+#include "boosts/Boosters_Data.h"
+#include "boosts/UI_Panel_Store.h"
 #include "factory/F_Departure.h"
 #include "factory/F_Entrance.h"
 #include "factory/F_Office.h"
@@ -82,6 +84,14 @@ bool Reached(const DataBase& db, int area) {
 
 std::string RestAreaName(int area) { return "F_RestArea_" + std::to_string(area); }
 
+// How much faster the express booster of its kind makes a pace.
+double Express(const std::string& type, int subType, int idx) {
+    const Boosters_Data* boosters = Boosters_Data::Instance();
+    return boosters != nullptr
+               ? GemBook::ExpressFactor(boosters->CountProfitFromBooster(type, subType, idx))
+               : 1.0;
+}
+
 }  // namespace
 
 IncomeModel::Figures OfferBook::Now() {
@@ -91,7 +101,8 @@ IncomeModel::Figures OfferBook::Now() {
     const int built = Built();
     for (int p = 0; p < built; ++p)
         if (const F_Producer* producer = ProducerAt(*db, p))
-            f.producers.push_back({producer->totalCarValue, producer->carsPerMin, AreaOf(p)});
+            f.producers.push_back({producer->totalCarValue,
+                                   producer->carsPerMin * Express("producer", 2, p), AreaOf(p)});
     for (int a = 0; a < DataBase::kRestAreas; ++a)
         f.restsPerMin.push_back(
             Reached(*db, a) ? RestsPerMin(At(db->restArea_machines, a), At(db->restArea_lvl, a, 1))
@@ -99,10 +110,13 @@ IncomeModel::Figures OfferBook::Now() {
     f.entryPerMin = OpenBoothsRate(db->entrances);
     f.departurePerMin = OpenBoothsRate(db->departures);
     if (const Parking_Controller* parking = Parking_Controller::Instance()) {
-        f.carsPerMin = parking->carsPerMinute;
+        f.carsPerMin = parking->carsPerMinute * Express("parking", 1, 0);
         f.places = parking->nrOfAllSpaces;
     }
     f.workersPerCar = 1.0 + db->multiple_workers_in_car;
+    f.walkSpeed = db->speed_workers;
+    if (const UI_Panel_Store* store = UI_Panel_Store::Instance())
+        f.cellShare *= GemBook::CellBonus(store->Level(UI_Panel_Store::kPV_1));
     for (int i = 0; i < db->goldWorkers_buyed && i < static_cast<int>(db->goldWorkers_lvl.size());
          ++i) {
         const std::size_t k = static_cast<std::size_t>(i);

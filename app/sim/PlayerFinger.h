@@ -1,20 +1,45 @@
 #pragma once
 // The automatic players' finger on the interface commands: a button is
 // pressed only when the screen shows it pressable (shown, interactable, not
-// covered), as a person presses no grey button; a tap tells whether it
-// opened a panel.
+// covered, on the screen), as a person presses no grey button. A panel that
+// appeared since the finger last looked (opened by its own press or tap, or
+// by the game) is let slide into place first, as a person waits for it to
+// stop moving, and one it closed is let leave the screen. A tap tells
+// whether it opened a panel.
 #include <string>
 
 namespace tw {
 
+class SimSession;
 class UiCommands;
 
 class PlayerFinger {
 public:
+    static constexpr double kSlideSeconds = 0.5;  // the panels slide in over 0.4 s
+    static constexpr double kLeaveSeconds = 0.6;  // and are hidden half a second after closing
+
+    explicit PlayerFinger(SimSession& session) : session_(session) {}
+
     // True when the button could be pressed and the game took the press.
-    static bool Press(UiCommands& commands, const std::string& button);
+    bool Press(const std::string& button);
     // True when the tap on the building opened a panel.
-    static bool Open(UiCommands& commands, const std::string& building);
+    bool Open(const std::string& building);
+    // The back key: closes the panel in front, and waits for it to leave.
+    void Back();
+    // Why the last press was refused ("not interactable", "not shown", ...).
+    const std::string& refusal() const { return refusal_; }
+
+    // Whether `layer` is among the shown panels ("panel_A panel_B", "no panel").
+    static bool Lists(const std::string& shown, const std::string& layer);
+
+private:
+    UiCommands& commands();
+    // Waits out the slide of a panel shown since the finger last looked.
+    void Settle();
+
+    SimSession& session_;
+    std::string settled_ = "no panel";  // the panels shown, in place, when it last looked
+    std::string refusal_;
 };
 
 }  // namespace tw

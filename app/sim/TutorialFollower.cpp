@@ -1,14 +1,12 @@
 #include "TutorialFollower.h"
 
-#include <vector>
-
+#include "CellCleaner.h"
 #include "PlayerFinger.h"
 #include "SimSession.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiViewGroup.h"
 #include "ui/TutorialPointers.h"
 #include "ui/UI_Panel_Tutorial.h"
-#include "ui/UiCommands.h"
 
 namespace tw {
 
@@ -16,22 +14,6 @@ namespace {
 
 constexpr int kRetapSeconds = 5;
 const std::string kNext = "Tutorial/button_next";
-const std::string kCell = "F_PV_Cell_";
-const std::string kDirtyLook = "solar_cell_dirty";
-
-bool IsCell(const std::string& building) { return building.rfind(kCell, 0) == 0; }
-
-// The cells whose dirty look shows.
-std::vector<std::string> DirtyCells(Scene& scene) {
-    std::vector<std::string> cells;
-    scene.ForEachObject([&cells](GameObject& o) {
-        const Transform* cell = o.transform().Parent();
-        if (o.look != kDirtyLook || cell == nullptr || !o.activeInHierarchy()) return;
-        const std::string name = UiCommands::BuildingNameOf(cell->gameObject().name);
-        if (IsCell(name)) cells.push_back(name);
-    });
-    return cells;
-}
 
 }  // namespace
 
@@ -42,10 +24,10 @@ bool TutorialFollower::Turn() {
         builds_ = session_.builds();
     }
     for (const std::string& hand : pointers_->Hands())
-        if (Press(hand)) return true;
+        if (finger_.Press(hand)) return true;
     for (const std::string& marker : pointers_->Markers())
         if (Follow(marker)) return true;
-    Press(kNext);
+    finger_.Press(kNext);
     return true;
 }
 
@@ -57,21 +39,10 @@ bool TutorialFollower::DialogueShown() const {
 
 // True when the tap did something: a panel opened, a cell was cleaned.
 bool TutorialFollower::Follow(const std::string& marker) {
-    if (IsCell(marker)) return CleanCells();
+    if (CellCleaner::IsCell(marker)) return cleaner_.Clean();
     if (session_.frames() < nextTap_) return false;
     nextTap_ = session_.frames() + kRetapSeconds * session_.framesPerSecond();
-    return PlayerFinger::Open(session_.commands(), marker);
-}
-
-bool TutorialFollower::CleanCells() {
-    bool cleaned = false;
-    for (const std::string& cell : DirtyCells(session_.scene()))
-        cleaned = session_.commands().Tap(cell).ok || cleaned;
-    return cleaned;
-}
-
-bool TutorialFollower::Press(const std::string& button) {
-    return PlayerFinger::Press(session_.commands(), button);
+    return finger_.Open(marker);
 }
 
 }  // namespace tw

@@ -14,11 +14,14 @@
 
 namespace tw {
 
+class CellCleaner;
+class PlayerFinger;
 class SimSession;
 
 class TutorialFollower {
 public:
-    explicit TutorialFollower(SimSession& session) : session_(session) {}
+    TutorialFollower(SimSession& session, PlayerFinger& finger, CellCleaner& cleaner)
+        : session_(session), finger_(finger), cleaner_(cleaner) {}
 
     // Plays one turn of the tutorial shown; false when none is shown.
     bool Turn();
@@ -26,10 +29,10 @@ public:
 private:
     bool DialogueShown() const;
     bool Follow(const std::string& marker);
-    bool CleanCells();
-    bool Press(const std::string& button);
 
     SimSession& session_;
+    PlayerFinger& finger_;
+    CellCleaner& cleaner_;
     std::optional<TutorialPointers> pointers_;  // of the scene built `builds_`th
     int builds_ = 0;
     std::int64_t nextTap_ = 0;

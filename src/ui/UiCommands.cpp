@@ -234,6 +234,11 @@ bool UiCommands::PressPoint(UiSelectable& button, Vec2& point, std::string& why)
     }
     const UiNode& at = canvas.Nodes()[static_cast<std::size_t>(node)];
     point = at.screenBox.Center();
+    // The hit test knows no window: a panel still sliding in answers far off it.
+    if (!UiBox{Vec2(0.0f), scene_->input().screenSize}.Contains(point)) {
+        why = "not on the screen";
+        return false;
+    }
     const int front = canvas.FrontNodeAt(point);
     if (front >= 0 && canvas.Nodes()[static_cast<std::size_t>(front)].selectableNode == node)
         return true;

@@ -10,7 +10,8 @@
 // it; a button scrolled out of its list is scrolled in.
 //
 // Results say what happened in one line: a press of a disabled or covered
-// button changes nothing and says so (ok false).
+// button, or of one outside the window (a panel still sliding in), changes
+// nothing and says so (ok false).
 #include <functional>
 #include <map>
 #include <string>
@@ -71,7 +72,7 @@ public:
     // it is out of view; false for no such building or one that cannot be seen.
     bool ScreenPointOf(const std::string& building, Vec2& point);
     // Where a press of the button lands, scrolled into view first; false with
-    // `why` when it is not shown, not interactable or covered.
+    // `why` when it is not shown, not interactable, covered or off the screen.
     bool ScreenPointOfButton(const std::string& button, Vec2& point, std::string& why);
 
 private:

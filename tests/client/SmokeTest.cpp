@@ -199,6 +199,8 @@ TEST_F(ClientSmokeTest, TheShadowsSwitchDrivesTheProfileLive) {
                                       "--do",
                                       "open Settings",
                                       "--do",
+                                      "wait 0.5",  // the panel slides in
+                                      "--do",
                                       "press " + first,
                                       "--do",
                                       "press toggle_music",

@@ -1,8 +1,8 @@
 # One golden scenario: plays SCRIPT with the simulator (EXTRA options too),
 # then compares its normalised dump with EXPECTED and the summary's state
 # hash with the one HASHES keeps for NAME. A difference fails with a unified
-# diff. With TW_GOLDEN_REFRESH set in the environment it writes the dump and
-# the hash instead.
+# diff. With TW_GOLDEN_REFRESH set to a value in the environment it writes the
+# dump and the hash instead (set but empty is no request: the check runs).
 foreach(var SIM SCRIPT EXPECTED HASHES NAME OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Golden.cmake needs -D${var}=...")
@@ -19,7 +19,7 @@ set(hash "${CMAKE_MATCH_1}")
 file(STRINGS ${HASHES} kept REGEX "^${NAME} ")
 string(REGEX REPLACE "^${NAME} +" "" kept "${kept}")
 
-if(DEFINED ENV{TW_GOLDEN_REFRESH})
+if(NOT "$ENV{TW_GOLDEN_REFRESH}" STREQUAL "")
   file(COPY_FILE ${OUT} ${EXPECTED})
   file(READ ${HASHES} all)
   string(REGEX REPLACE "(^|\n)${NAME} [0-9a-f]*" "\\1${NAME} ${hash}" all "${all}")

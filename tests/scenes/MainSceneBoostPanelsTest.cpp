@@ -56,6 +56,7 @@ TEST_F(MainSceneBoostPanelsTest, TheWelcomePanelShowsTheAmountAndTriplesItForTwe
     std::string tripled = "+";
     tripled += IntegerSystem::Double_LargeFormat(3 * amount, "", false);
     EXPECT_EQ(reward["texts"]["text_value"], tripled);
+    ui.Wait(0.5);  // the panel slides in
     const double before = db().money;
     ASSERT_TRUE(ui.Press("button_claim").ok);
     ui.Press("button_claim");  // a double tap
@@ -89,6 +90,7 @@ TEST_F(MainSceneBoostPanelsTest, TheStoreSellsEliteUpgradesAndPacksOnlyForTheirG
     EXPECT_EQ(store["texts"]["pack_4/text_moneypack_hours"], "7 days");
     EXPECT_EQ(store["buttons"]["pack_0/button_buy"]["interactable"], false);
 
+    ui.Wait(0.5);  // the panel slides in
     ASSERT_TRUE(ui.Press("button_card_eliteUpgrades").ok);
     store = Shown("panel_Store");
     EXPECT_EQ(store["texts"]["elite_0/text_percent"], "0%");
@@ -140,10 +142,12 @@ TEST_F(MainSceneBoostPanelsTest, EveryExpressOfferSoldForGemsAcceptsOnePressPerO
         ui.Back();
         ui.Wait(0.6);
         ui.Open(r.panel, 0);
+        ui.Wait(0.5);  // the panel slides in
         ASSERT_TRUE(ui.Press(layer + "/button_buy").ok) << r.panel;
         ui.Press(layer + "/button_buy");  // the same opening: ignored
         EXPECT_DOUBLE_EQ(db().gems, 25) << r.panel;
         ASSERT_EQ(UI_Panel_Reward::Instance()->rewards.size(), 1u) << r.panel;
+        ui.Wait(0.5);  // the reward panel slides in
         ASSERT_TRUE(ui.Press("button_claim").ok) << r.panel;
         EXPECT_EQ(Ads_Controller::Instance()->*r.multiplier, 0) << r.panel;
         ui.Wait(0.6);
@@ -202,6 +206,7 @@ TEST_F(MainSceneBoostPanelsTest, AnOfferButtonSlidesOntoTheHudAndOpensItsPanel) 
     EXPECT_EQ(hud.buttons[0]->anchoredPosition().x, hud.position_reset.x) << "not offered";
     ASSERT_TRUE(ui.Press("button_hud_expressProducers").ok);
     EXPECT_FALSE(Shown("panel_Expressproducer").is_null());
+    ui.Wait(0.5);  // the panel slides in
     ASSERT_TRUE(ui.Press("button_negative").ok);
     ui.Wait(1.2);
     EXPECT_TRUE(Shown("panel_Expressproducer").is_null());

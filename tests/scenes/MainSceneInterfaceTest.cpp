@@ -153,6 +153,7 @@ TEST_F(MainSceneInterfaceTest, TheRewardPanelClosesByItsClaimAlone) {
     reward.Open();
     EXPECT_EQ(windows().openedPanel_2_IDX, 1);
     EXPECT_FALSE(Shown("panel_Reward")["buttons"].contains("button_close"));
+    ui.Wait(0.5);  // the panel slides in
     const double before = db.money;
     EXPECT_TRUE(ui.Press("button_claim").ok);
     EXPECT_DOUBLE_EQ(db.money, before + 250.0);
@@ -172,6 +173,7 @@ TEST_F(MainSceneInterfaceTest, TheWelcomePanelPaysOnlyThroughItsTakeButton) {
         UI_Panel_Welcome::Instance()->Open();
         EXPECT_EQ(windows().openedPanelIDX, 19);
         EXPECT_FALSE(Shown("panel_Welcome")["buttons"].contains("button_close"));
+        ui.Wait(0.5);  // the panel slides in
         const double before = db.money;
         if (take) {
             EXPECT_TRUE(ui.Press("button_continue").ok);

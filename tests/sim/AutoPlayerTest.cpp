@@ -5,12 +5,14 @@
 #include <string>
 
 #include "AutoPlayer.h"
+#include "PlayerFinger.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
 #include "SimOptions.h"
 #include "SimRecorder.h"
 #include "SimSession.h"
 #include "StateDump.h"
+#include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
 #include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
@@ -117,6 +119,7 @@ TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
     game.session.SetFrameObserver([&videoFrames] { videoFrames += VideoShowing(); });
     game.Run();
     EXPECT_GT(videoFrames, 0);
+    EXPECT_GT(Ads_Controller::Instance()->revX2Lvl, 0) << "a slot of the revenue ladder watched";
     EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
     EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
     EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
@@ -146,6 +149,56 @@ TEST(AutoPlayerTest, ThePlayerAnswersTheWelcomePanel) {
     EXPECT_GT(paid[1], 1.8 * paid[0]) << "the video doubles the offline income";
 }
 
+// A full factory past its first prestige: golden workers are for sale.
+struct PastPrestige {
+    PastPrestige() : session(Options()) {
+        PrestigeController::Instance()->prestigeLvl = 1;
+        session.Restart(0.0);
+        session.Advance(1.0);
+    }
+    static SimOptions Options() {
+        SimOptions options = Played::Options(0.0, false);
+        options.fullPreset = true;
+        return options;
+    }
+    SimSession session;
+};
+
+// Every button the players press is one the shipped layouts make: the
+// answers to the panels that ask (each slot of the revenue ladder), the HUD's
+// video offers, and every money and gem offer of a full factory past its
+// first prestige (golden workers show), with every panel's prices looked at.
+TEST(AutoPlayerTest, EveryButtonThePlayersPressExists) {
+    PastPrestige factory;
+    SimSession& session = factory.session;
+    UiCommands& ui = session.commands();
+    OfferBook book;
+    for (std::string building = book.Unseen(); !building.empty(); building = book.Unseen()) {
+        ASSERT_TRUE(ui.Tap(building).ok) << building;
+        book.Look(building);
+        ui.Back();
+        ui.Wait(0.6);
+    }
+    std::vector<std::string> names(AutoPlayer::kVideoButtons.begin(),
+                                   AutoPlayer::kVideoButtons.end());
+    for (const AutoPlayer::Reply& reply : AutoPlayer::kReplies) {
+        for (const std::string& watching : AutoPlayer::Watching(reply)) names.push_back(watching);
+        names.push_back(std::string(reply.layer) + "/" + reply.otherwise);
+    }
+    for (const OfferBook::Offer& offer : book.Offers()) names.push_back(offer.button);
+    for (const GemBook::Offer& offer : GemBook::Offers()) {
+        if (offer.opener.rfind("HUD/", 0) == 0) names.push_back(offer.opener);
+        names.insert(names.end(), offer.presses.begin(), offer.presses.end());
+    }
+    EXPECT_GT(names.size(), 60u) << "offers of every kind";
+    for (const std::string& name : names) {
+        Vec2 point;
+        std::string why;
+        ui.ScreenPointOfButton(name, point, why);
+        EXPECT_NE(why, "no such button") << name;
+    }
+}
+
 // Counts the pointer going down over a button that cannot be pressed: what a
 // person's finger on a grey button would be.
 struct GreyPresses {
@@ -171,9 +224,9 @@ struct GreyPresses {
 };
 
 // Gems go where each rule says: greedy on what adds the most income a gem
-// (the income boosters of the producers, the store's car pooling and booth
-// speeds, golden workers from the first prestige on), cheapest on the cheapest
-// offers, idle nowhere; every one through the panels' buttons.
+// (the boosters, the store's upgrades and money packs, golden workers from
+// the first prestige on), cheapest on the cheapest offers, idle nowhere;
+// every one through the panels' buttons.
 TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
     for (const RuleCase c : kRules) {
         Played game(c.rule, false, 0.0);
@@ -186,15 +239,43 @@ TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
         const DataBase& db = *DataBase::Instance();
         const Boosters_Data& boosters = *Boosters_Data::Instance();
         const UI_Panel_Store& store = *UI_Panel_Store::Instance();
-        int levels = db.goldWorkers_buyed;
+        int levels = db.goldWorkers_buyed + boosters.Level("parking", 0, 0) +
+                     boosters.Level("parking", 1, 0);
         for (int p = 0; p < Boosters_Data::kProducers; ++p)
-            levels += boosters.Level("producer", 0, p);
+            for (int sub = 0; sub < 3; ++sub) levels += boosters.Level("producer", sub, p);
         for (int u = 0; u < UI_Panel_Store::kUpgrades; ++u) levels += store.Level(u);
         EXPECT_EQ(db.gems < 600.0, c.buys) << name;
         EXPECT_EQ(levels > 0, c.buys) << name;
         EXPECT_EQ(db.goldWorkers_buyed > 0, c.rule == Rule::Greedy)
             << name << ": a golden worker never rests; it is never the cheapest offer";
         EXPECT_EQ(game.player->refused(), 0) << name;
+    }
+}
+
+// Each kind of gem offer (the first producer's boosters, the parking lot's,
+// every store upgrade and money pack, a golden worker) is bought by its
+// presses for the price it was offered at; a pack pays once claimed.
+TEST(AutoPlayerTest, EveryGemOfferIsSoldByItsPresses) {
+    PastPrestige factory;
+    SimSession& session = factory.session;
+    DataBase::Instance()->AddGems(1e5);
+    PlayerFinger finger(session);
+    for (const GemBook::Offer& offer : GemBook::Offers()) {
+        if (offer.opener.rfind("F_Producer_", 0) == 0 && offer.opener != "F_Producer_0") continue;
+        const DataBase& db = *DataBase::Instance();
+        const double gems = db.gems, money = db.money;
+        const bool opened = offer.opener.rfind("HUD/", 0) == 0 ? finger.Press(offer.opener)
+                                                               : finger.Open(offer.opener);
+        ASSERT_TRUE(opened) << offer.opener;
+        for (const std::string& press : offer.presses) EXPECT_TRUE(finger.Press(press)) << press;
+        EXPECT_EQ(gems - db.gems, offer.price) << offer.presses.back();
+        if (offer.presses.back().find("/pack_") != std::string::npos) {
+            EXPECT_TRUE(finger.Press("panel_Reward/button_claim")) << offer.presses.back();
+            EXPECT_GT(db.money, money) << offer.presses.back();
+        }
+        for (int back = 0; back < 3 && session.commands().ShownPanels() != "no panel"; ++back)
+            finger.Back();
+        EXPECT_EQ(session.commands().ShownPanels(), "no panel") << offer.presses.back();
     }
 }
 

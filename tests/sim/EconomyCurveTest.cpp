@@ -34,8 +34,9 @@ TEST(EconomyCurveTest, TheFirstHalfHourKeepsItsPace) {
     EXPECT_LE(at["first purchase"], 60.0) << "a first level within a minute";
     EXPECT_GE(at["producer 2 built"], 15 * 60.0);
     EXPECT_LE(at["producer 2 built"], 22 * 60.0) << "the second producer in about 18 minutes";
-    EXPECT_GE(at["producer 3 built"], 25 * 60.0);
-    EXPECT_LE(at["producer 3 built"], 33 * 60.0) << "the third in under half an hour";
+    // The first gems buy an hour's income in the store: the third follows soon.
+    EXPECT_GE(at["producer 3 built"], at["producer 2 built"]);
+    EXPECT_LE(at["producer 3 built"], 25 * 60.0) << "the third in under 25 minutes";
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST(IncomeModelTest, WhatEachChangeIsWorth) {
         {"a first rest machine: four parts a visit", [](Figures& f) { f.restsPerMin[0] = 6.0; },
          true},
         {"more parking places", [](Figures& f) { f.places += 6; }, true},
+        {"faster walking: places free sooner", [](Figures& f) { f.walkSpeed *= 1.2; }, true},
+        {"solar cells cleaned", [](Figures& f) { f.cleaningsPerMin = 2.0; }, true},
         {"a machine in an area no producer uses", [](Figures& f) { f.restsPerMin[3] = 6.0; },
          false},
         {"a second producer of little value halves the bodies",

@@ -103,7 +103,8 @@ Json Layer(const std::string& name, int sortOrder, int side) {
 // Three layers made in the order Back, Front, Faded and drawn Back, Faded,
 // Front. Back's buttons lie apart from the others, Faded's under Front's.
 // Back's button_off is inactive, Faded's button_ghost lies under a
-// see-through group.
+// see-through group, its button_far off the window to the left (where a
+// panel's content waits before it slides in).
 class UiCommandsLookupTest : public ::testing::Test {
 protected:
     UiCommandsLookupTest() {
@@ -111,6 +112,7 @@ protected:
         Json off = Box("button_off", 0, 0);
         off["active"] = false;
         back["elements"].push_back(off);
+        back["elements"].push_back(Box("button_far", -1500, 0));
         Json faded = Layer("panel_Faded", 0, 1);
         Json content = Box("content", 0, 0);
         content.erase("button");
@@ -153,6 +155,7 @@ TEST_F(UiCommandsLookupTest, AButtonIsFoundByItsNameOrWithItsLayer) {
         {"panel_Back/button_off", "not shown", ""},
         {"button_ghost", "not shown", ""},
         {"button_none", "no such button", ""},
+        {"button_far", "not on the screen", ""},  // the hit test alone would take it
     };
     for (const Case& c : cases) {
         pressed.clear();
