@@ -39,11 +39,11 @@ void BM_UiRelayout2000(benchmark::State& state) {
 }
 BENCHMARK(BM_UiRelayout2000);
 
-// Something was re-parented: the tree is collected again, then laid out.
+// An element was re-ordered among its siblings: the tree is collected again, then laid out.
 void BM_UiRebuild2000(benchmark::State& state) {
     GameSizedInterface ui;
     for (auto _ : state) {
-        ui.scene.NoteHierarchyChange();
+        ui.rect->transform().SetSiblingIndex(0);
         benchmark::DoNotOptimize(ui.scene.ui().Nodes().data());
     }
 }

@@ -68,6 +68,10 @@ std::vector<std::string> AutoPlayer::Watching(const Reply& reply) {
     return names;
 }
 
+// The express offers, in the order of IncomeModel::Express.
+const std::array<const char*, 3> kExpressPanels{"panel_Expressproducer", "panel_ExpressEntrance",
+                                                "panel_ExpressDeparture"};
+
 AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
     : session_(session),
       rule_(rule),
@@ -75,7 +79,8 @@ AutoPlayer::AutoPlayer(SimSession& session, Rule rule, bool videos)
       finger_(session),
       cleaner_(session),
       tutorial_(session, finger_, cleaner_),
-      golden_(session, finger_) {}
+      golden_(session, finger_),
+      firstFrame_(session.frames()) {}
 
 const char* AutoPlayer::Name(Rule rule) {
     switch (rule) {
@@ -125,6 +130,7 @@ bool AutoPlayer::Give(const Reply& reply) {
     for (const std::string& button : videos_ ? Watching(reply) : std::vector<std::string>{}) {
         if (Press(button)) {
             patience_ = 0;
+            CountExpress(layer);
             return true;
         }
         loading = loading || finger_.refusal() == "not interactable";
@@ -134,6 +140,12 @@ bool AutoPlayer::Give(const Reply& reply) {
     patience_ = 0;
     if (!Press(layer + "/" + reply.otherwise)) Close();
     return true;
+}
+
+// The express rewards taken, by stage: what a longer one would be worth.
+void AutoPlayer::CountExpress(const std::string& layer) {
+    for (std::size_t stage = 0; stage < kExpressPanels.size(); ++stage)
+        if (layer == kExpressPanels[stage]) ++expressTaken_[stage];
 }
 
 bool AutoPlayer::Watch() {
@@ -284,6 +296,11 @@ const Offer* BestReturn(const std::vector<Offer>& offers, const IncomeModel::Fig
 IncomeModel::Figures AutoPlayer::Known() const {
     IncomeModel::Figures f = OfferBook::Now();
     f.cleaningsPerMin = cleaner_.PerMinute();
+    const double minutes =
+        static_cast<double>(session_.frames() - firstFrame_) / session_.framesPerSecond() / 60.0;
+    for (std::size_t stage = 0; stage < f.express.size() && minutes > 0.0; ++stage)
+        f.express[stage] = expressTaken_[stage] / minutes *
+                           GemBook::ExpressSeconds(static_cast<int>(stage)) / 60.0;
     return f;
 }
 

@@ -69,6 +69,7 @@ private:
     bool Answer();
     bool Give(const Reply& reply);
     bool Watch();
+    void CountExpress(const std::string& layer);
     bool ClaimQuests();
     bool CleanCells();
     bool Look();
@@ -93,6 +94,8 @@ private:
     TutorialFollower tutorial_;
     GoldenWorkerPlacer golden_;
     int builds_ = 0;  // of the session's scene: a new one has its prices looked at again
+    std::int64_t firstFrame_ = 0;
+    std::array<int, 3> expressTaken_{};  // express rewards watched, by IncomeModel::Express
     std::int64_t nextTurn_ = 0;
     std::int64_t nextVideo_ = 0;
     std::int64_t nextLook_ = 0;

@@ -1,6 +1,7 @@
 #include "GemBook.h"
 
 #include <algorithm>
+#include <array>
 
 #include "boosts/Boosters_Data.h"
 #include "boosts/UI_Panel_Store.h"
@@ -69,6 +70,21 @@ double GemBook::ExpressFactor(double chance) {
 }
 
 double GemBook::CellBonus(int lvl) { return 1.0 + kCellStep * lvl; }
+
+namespace {
+
+constexpr std::array<int, 3> kExpressUpgrades{UI_Panel_Store::kProduction, UI_Panel_Store::kEntry_1,
+                                              UI_Panel_Store::kExit_1};
+
+double ExpressSecondsAt(int lvl) { return 10.0 * lvl + 30.0; }
+
+}  // namespace
+
+double GemBook::ExpressSeconds(int stage) {
+    const UI_Panel_Store* store = UI_Panel_Store::Instance();
+    const int upgrade = kExpressUpgrades[static_cast<std::size_t>(stage)];
+    return ExpressSecondsAt(store != nullptr ? store->Level(upgrade) : 0);
+}
 
 double GemBook::GoldenParts(int p, int lvl) {
     const DataBase* db = DataBase::Instance();
@@ -163,6 +179,11 @@ void GemBook::StoreOffers(std::vector<Offer>& out) {
     elite(UI_Panel_Store::kEntry_0, [entry](Figures& f) { f.entryPerMin *= entry; });
     const double exit = NextStep(kEliteStep, level(UI_Panel_Store::kExit_0));
     elite(UI_Panel_Store::kExit_0, [exit](Figures& f) { f.departurePerMin *= exit; });
+    for (std::size_t stage = 0; stage < kExpressUpgrades.size(); ++stage) {
+        const int lvl = level(kExpressUpgrades[stage]);
+        const double longer = ExpressSecondsAt(lvl + 1) / ExpressSecondsAt(lvl);
+        elite(kExpressUpgrades[stage], [stage, longer](Figures& f) { f.express[stage] *= longer; });
+    }
 }
 
 // The store opens on its packs: each is hours of today's income, paid through the reward panel.

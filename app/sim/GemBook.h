@@ -6,10 +6,9 @@
 // it pays or saves. Offered: the producers' boosters (income, discount,
 // express) and the parking lot's (discount, express), the store's money packs
 // and its upgrades of the second-worker chance, walking speed, solar cells
-// (more of them, more pay) and booth speeds, golden workers (hired, and their
-// levels; they show from the first prestige on). The upgrades that make the
-// express rewards last longer are not offered: the players take those
-// rewards only by chance, when a queue shows the offer.
+// (more of them, more pay), booth speeds and express rewards' length (worth
+// what the player's own share of express time makes them), golden workers
+// (hired, and their levels; they show from the first prestige on).
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +39,8 @@ public:
     static double ExpressFactor(double chance);
     // What the solar cells' pay is multiplied by at the store's level `lvl`.
     static double CellBonus(int lvl);
+    // Seconds an express reward of the stage (IncomeModel::Express) lasts now.
+    static double ExpressSeconds(int stage);
 
 private:
     static void ProducerBoosterOffers(std::vector<Offer>& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw {
 
@@ -73,7 +74,23 @@ double IncomeModel::Bodies(const Figures& f) {
 double IncomeModel::PerMinute(const Figures& f) {
     double value = 0.0;
     for (const Producer& p : f.producers) value += p.value;
-    return value * (Bodies(f) + f.cellShare * f.cleaningsPerMin);
+    const double bodies = Bodies(f);
+    double express = 0.0;  // bodies a minute more, over the express shares of the time
+    for (int stage = kProducers; stage <= kDepartures; ++stage) {
+        const double share = f.express[static_cast<std::size_t>(stage)];
+        if (share > 0.0) express += std::min(share, 1.0) * (Bodies(Unlimited(f, stage)) - bodies);
+    }
+    return value * (bodies + express + f.cellShare * f.cleaningsPerMin);
+}
+
+IncomeModel::Figures IncomeModel::Unlimited(const Figures& f, int stage) {
+    constexpr double kNoTime = std::numeric_limits<double>::infinity();
+    Figures g = f;
+    if (stage == kProducers)
+        for (Producer& p : g.producers) p.bodiesPerMin = kNoTime;
+    if (stage == kEntrances) g.entryPerMin = kNoTime;
+    if (stage == kDepartures) g.departurePerMin = kNoTime;
+    return g;
 }
 
 }  // namespace tw

@@ -6,19 +6,22 @@
 // how many come a minute; a worker works two parts, and two more when its
 // rest areas have a machine free for its two rests; golden workers add their
 // parts to those; a car's place is held for the visit, part of it walking).
-// Solar cells cleaned when dirty pay a share of the car values besides. The
-// stages are combined
+// Solar cells cleaned when dirty pay a share of the car values besides, and
+// for a share of the time an express reward lets the producers, entrances or
+// departures work without taking time. The stages are combined
 // by a soft minimum, so raising a stage close to the tightest one still
 // counts and two equal stages do not hide each other's upgrades.
+#include <array>
 #include <vector>
 
 namespace tw {
 
 class IncomeModel {
 public:
-    // A car's place is held this long a visit, a third of it walking at the first speed.
+    // A car's place is held this long a visit, half of it walking at the first
+    // speed (most workers of a run's census are in a "goto" state, some queueing).
     static constexpr double kTripMinutes = 3.0;
-    static constexpr double kWalkShare = 1.0 / 3.0;
+    static constexpr double kWalkShare = 0.5;
     static constexpr double kFirstWalkSpeed = 1.4;
 
     struct Producer {
@@ -37,7 +40,10 @@ public:
         double goldenPartsPerMin = 0.0;  // worked by golden workers, who never rest or leave
         double cleaningsPerMin = 0.0;    // of solar cells, by a player who cleans them
         double cellShare = 0.5;          // of the built producers' car value, a cleaning
+        // Shares of the time the producers, entrances, departures are express.
+        std::array<double, 3> express{};
     };
+    enum Express { kProducers, kEntrances, kDepartures };
 
     static double PerMinute(const Figures& f);
     // Bodies sold a minute.
@@ -46,6 +52,10 @@ public:
     static double Visits(const Figures& f);
     // Minutes a car's place is held a visit.
     static double TripMinutes(const Figures& f);
+
+private:
+    // The figures with the express stage working without time.
+    static Figures Unlimited(const Figures& f, int stage);
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -110,19 +111,25 @@ TEST(AutoPlayerTest, GreedyOutEarnsCheapest) {
     EXPECT_GT(greedyMoney, DataBase::Instance()->money);
 }
 
-// With the investor's videos the money for the first prestige comes within
-// the first hour: greedy saves up, buys it in the prestige panel, and plays
-// on in the reloaded factory.
+// With the videos' money and gems (the investor, the ladder's gems spent on
+// money packs) the money for the first prestige comes within the first hour:
+// greedy saves up, buys it in the prestige panel, and plays on in the
+// reloaded factory.
 TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
     Played game(Rule::Greedy, true, 45.0);
     int videoFrames = 0;
-    game.session.SetFrameObserver([&videoFrames] { videoFrames += VideoShowing(); });
+    int newRunLevels = 0;  // of the first producer, in a factory a prestige reloaded
+    game.session.SetFrameObserver([&] {
+        videoFrames += VideoShowing();
+        if (game.session.builds() >= 2)
+            newRunLevels = std::max(newRunLevels, DataBase::Instance()->producers[0]->lvl);
+    });
     game.Run();
     EXPECT_GT(videoFrames, 0);
     EXPECT_GT(Ads_Controller::Instance()->revX2Lvl, 0) << "a slot of the revenue ladder watched";
     EXPECT_GE(PrestigeController::Instance()->prestigeLvl, 1);
     EXPECT_GE(game.session.builds(), 2) << "the prestige reloads the factory";
-    EXPECT_GT(DataBase::Instance()->producers[0]->lvl, 0) << "levels bought in the new run";
+    EXPECT_GT(newRunLevels, 0) << "levels bought in the new run";
     EXPECT_EQ(game.player->refused(), 0);
 }
 

@@ -71,6 +71,23 @@ TEST(IncomeModelTest, EqualStagesDoNotHideEachOthersUpgrades) {
     EXPECT_GT(gainFaster, 100.0 * (IncomeModel::PerMinute(wider) - before));
 }
 
+// An express reward lets its stage work without taking time for its share of
+// the time: worth the most at the stage that holds the bodies back, and all
+// the time it is as good as that stage never holding anything back.
+TEST(IncomeModelTest, ExpressTimeIsWorthMostAtTheTightestStage) {
+    Figures f = SmallFactory();
+    f.entryPerMin = 3.0;  // the entrances let the fewest workers in
+    const double before = IncomeModel::PerMinute(f);
+    Figures entries = f, producers = f, always = f, unlimited = f;
+    entries.express[IncomeModel::kEntrances] = 0.1;
+    producers.express[IncomeModel::kProducers] = 0.1;
+    always.express[IncomeModel::kEntrances] = 1.0;
+    unlimited.entryPerMin = 1e12;
+    EXPECT_GT(IncomeModel::PerMinute(entries) - before,
+              10.0 * (IncomeModel::PerMinute(producers) - before));
+    EXPECT_NEAR(IncomeModel::PerMinute(always), IncomeModel::PerMinute(unlimited), 1e-9 * before);
+}
+
 TEST(IncomeModelTest, NothingBuiltOrNobodyComingEarnsNothing) {
     Figures none = SmallFactory();
     none.producers.clear();

@@ -29,6 +29,11 @@ Scene::Scene(SceneSettings settings)
 
 Scene::~Scene() { TearDown(); }
 
+void Scene::NoteHierarchyChange(const GameObject& moved) {
+    ++hierarchyVersion_;
+    ui_->NoteMoved(moved);
+}
+
 GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
     std::uint32_t index;
     if (!freeSlots_.empty()) {

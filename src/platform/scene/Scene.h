@@ -99,10 +99,11 @@ public:
     Camera& camera() { return *camera_; }
     UiCanvas& ui() { return *ui_; }
 
-    // Bumped whenever an object changes parent or sibling order, so caches of
-    // the hierarchy (the interface layout) know when to rebuild.
+    // Bumped whenever any object changes parent or sibling order, so caches of
+    // the hierarchy know when to look again. The interface canvas is told which
+    // object moved and rebuilds only for its own objects.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    void NoteHierarchyChange() { ++hierarchyVersion_; }
+    void NoteHierarchyChange(const GameObject& moved);
 
 private:
     inline static int liveScenes_ = 0;  // made and not yet torn down

@@ -137,7 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
-    owner_->scene().NoteHierarchyChange();
+    owner_->scene().NoteHierarchyChange(*owner_);
     Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -170,7 +170,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + SiblingIndex());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    owner_->scene().NoteHierarchyChange();
+    owner_->scene().NoteHierarchyChange(*owner_);
 }
 
 }  // namespace tw

@@ -31,38 +31,57 @@ GameObject& UiCanvas::CreateLayer(std::string name, int sortOrder) {
 
 void UiCanvas::AddLayer(UiScaler& scaler) {
     scalers_.push_back(&scaler);
-    structureDirty_ = true;
+    MarkStructureDirty();
 }
 
 void UiCanvas::RemoveLayer(UiScaler& scaler) {
     std::erase(scalers_, &scaler);
-    structureDirty_ = true;
+    MarkStructureDirty();
 }
 
 void UiCanvas::Register(UiComponent& component) {
     const std::size_t slot = component.gameObject().id().index;
     if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
     bySlot_[slot].push_back(&component);
-    structureDirty_ = true;
+    MarkStructureDirty();
 }
 
 void UiCanvas::Unregister(UiComponent& component) {
     std::erase(bySlot_[component.gameObject().id().index], &component);
-    structureDirty_ = true;
+    MarkStructureDirty();
+}
+
+void UiCanvas::NoteMoved(const GameObject& object) {
+    const std::size_t slot = object.id().index;
+    if (slot < bySlot_.size() && !bySlot_[slot].empty()) MarkStructureDirty();
+}
+
+void UiCanvas::NoteRectChanged(const UiRect& rect) {
+    // Outside the current tree, or before a rebuild or a whole layout, there is nothing to note.
+    if (layoutDirty_ || builtStructure_ != structureVersion_ || rect.nodeBuild_ != build_) return;
+    // Past a handful, one pass over everything is as cheap as sorting the changes.
+    constexpr std::size_t kMostChanges = 32;
+    if (changedNodes_.size() == kMostChanges) {
+        layoutDirty_ = true;
+        return;
+    }
+    changedNodes_.push_back(rect.nodeIndex_);
 }
 
 void UiCanvas::EnsureLayout() {
-    if (builtHierarchy_ != scene_.hierarchyVersion()) structureDirty_ = true;
-    if (structureDirty_) Rebuild();
+    if (builtStructure_ != structureVersion_) Rebuild();
     const Vec2 screen = scene_.input().screenSize;
     if (screen != laidOutScreen_) layoutDirty_ = true;
-    if (layoutDirty_) Layout();
+    if (layoutDirty_) {
+        Layout();
+    } else if (!changedNodes_.empty()) {
+        LayoutChanged();
+    }
 }
 
 void UiCanvas::Rebuild() {
-    structureDirty_ = false;
+    builtStructure_ = structureVersion_;
     layoutDirty_ = true;
-    builtHierarchy_ = scene_.hierarchyVersion();
     ++build_;
     nodes_.clear();
     catchers_.clear();
@@ -86,15 +105,22 @@ void UiCanvas::Rebuild() {
 
 void UiCanvas::CollectWorldLabels() {
     worldLabelsStale_ = false;
+    labelsHierarchy_ = scene_.hierarchyVersion();
     worldLabels_.clear();
+    // Objects of one layer mostly sit in neighbouring slots: remember the last root's answer.
+    const Transform* lastRoot = nullptr;
+    bool lastRootIsLayer = false;
     for (const std::vector<UiComponent*>& components : bySlot_) {
+        if (components.empty()) continue;
+        const Transform* root = &components.front()->transform();
+        while (root->Parent() != nullptr) root = root->Parent();
+        if (root != lastRoot) {
+            lastRoot = root;
+            lastRootIsLayer = root->gameObject().GetComponent<UiScaler>() != nullptr;
+        }
+        if (lastRootIsLayer) continue;
         for (UiComponent* component : components) {
-            auto* label = dynamic_cast<UiLabel*>(component);
-            if (label == nullptr) continue;
-            const Transform* root = &label->gameObject().transform();
-            while (root->Parent() != nullptr) root = root->Parent();
-            if (root->gameObject().GetComponent<UiScaler>() == nullptr)
-                worldLabels_.push_back(label);
+            if (auto* label = dynamic_cast<UiLabel*>(component)) worldLabels_.push_back(label);
         }
     }
 }
@@ -123,16 +149,36 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     }
     nodes_.push_back(node);
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
+    nodes_[index].end = static_cast<int>(nodes_.size());
 }
 
 void UiCanvas::Layout() {
     layoutDirty_ = false;
+    changedNodes_.clear();
     laidOutScreen_ = scene_.input().screenSize;
     for (Layer& layer : layers_) layer.scaleFactor = layer.scaler->ScaleFactor(laidOutScreen_);
-    for (UiNode& node : nodes_) LayoutNode(node);
-    for (std::size_t k = 0; k < catchers_.size(); ++k) {
-        const UiNode& node = nodes_[catchers_[k]];
-        catchBoxes_[k] = node.screenBox.Intersect(node.clip);
+    LayoutRange(0, static_cast<int>(nodes_.size()));
+}
+
+// A node's layout reads only its own rect, its parent's layout and its layer's
+// scale, so laying out the changed subtrees gives what a whole pass would.
+void UiCanvas::LayoutChanged() {
+    std::sort(changedNodes_.begin(), changedNodes_.end());
+    int laidOutTo = 0;
+    for (const int first : changedNodes_) {
+        if (first < laidOutTo) continue;  // under one laid out already
+        laidOutTo = nodes_[first].end;
+        LayoutRange(first, laidOutTo);
+    }
+    changedNodes_.clear();
+}
+
+void UiCanvas::LayoutRange(int first, int end) {
+    for (int n = first; n < end; ++n) LayoutNode(nodes_[n]);
+    auto k = std::lower_bound(catchers_.begin(), catchers_.end(), first);
+    for (; k != catchers_.end() && *k < end; ++k) {
+        const UiNode& node = nodes_[*k];
+        catchBoxes_[k - catchers_.begin()] = node.screenBox.Intersect(node.clip);
     }
 }
 
@@ -219,7 +265,7 @@ const std::vector<UiNode>& UiCanvas::Nodes() {
 
 const std::vector<UiLabel*>& UiCanvas::WorldLabels() {
     EnsureLayout();
-    if (worldLabelsStale_) CollectWorldLabels();
+    if (worldLabelsStale_ || labelsHierarchy_ != scene_.hierarchyVersion()) CollectWorldLabels();
     return worldLabels_;
 }
 

@@ -13,9 +13,12 @@
 // scene at their object's position.
 //
 // The tree and its layout are cached and brought up to date on demand: the
-// tree when a UI component is enabled or disabled or the hierarchy changes,
-// the layout when a rect or scaler setter ran or the window size changed.
-// Queries in between cost no layout work and allocate nothing.
+// tree when a UI component is enabled or disabled or an object carrying one
+// changes parent or sibling place (objects without one are never in the tree,
+// nor is anything under them, so moving them changes nothing), the layout when
+// a rect or scaler setter ran or the window size changed: a rect's setter lays
+// out again only that element and what lies under it. Queries in between cost
+// no layout work and allocate nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,9 +71,16 @@ public:
     // Index of the frontmost node catching the pointer at the point, or -1.
     int FrontNodeAt(Vec2 screenPoint);
 
+    // Rises whenever the tree may have changed shape (an element came, went or
+    // moved), at once, before anything is rebuilt.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Called by the UI components.
-    void MarkStructureDirty() { structureDirty_ = true; }
+    void MarkStructureDirty() { ++structureVersion_; }
     void MarkLayoutDirty() { layoutDirty_ = true; }
+    void NoteRectChanged(const UiRect& rect);
+    // Called by the scene when an object changed parent or sibling place.
+    void NoteMoved(const GameObject& object);
     void Register(UiComponent& component);
     void Unregister(UiComponent& component);
     void AddLayer(UiScaler& scaler);
@@ -86,6 +96,8 @@ private:
     void Visit(GameObject& object, int parent, int layer);
     void CollectWorldLabels();
     void Layout();
+    void LayoutChanged();
+    void LayoutRange(int first, int end);
     void LayoutNode(UiNode& node);
     bool Catches(const UiNode& node) const;
     UiGroupState Inherited(int groupNode) const;
@@ -100,11 +112,13 @@ private:
     std::vector<UiLabel*> worldLabels_;
     std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
     std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
+    std::vector<int> changedNodes_;  // whose rects changed since the last layout
     std::uint64_t build_ = 0;
-    std::uint64_t builtHierarchy_ = 0;
+    std::uint64_t structureVersion_ = 1;
+    std::uint64_t builtStructure_ = 0;
+    std::uint64_t labelsHierarchy_ = 0;  // world labels depend on every object's root
     Vec2 laidOutScreen_{-1.0f};
-    bool structureDirty_ = true;
-    bool layoutDirty_ = true;
+    bool layoutDirty_ = true;  // all of it
     bool worldLabelsStale_ = true;
 };
 

@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
 
 namespace tw {
 
 void UiEvenRow::Update() {
+    // A child shown or hidden, added, removed or re-ordered enables, disables or
+    // moves its rect, which the canvas counts as a change of its tree (so does
+    // showing the row again with shown children).
+    const std::uint64_t structure = scene().ui().structureVersion();
+    if (structure == seenStructure_) return;
+    seenStructure_ = structure;
     std::vector<UiRect*> shown;
     for (const Transform* child : transform().Children()) {
-        GameObject& o = child->gameObject();
-        UiRect* rect = o.GetComponent<UiRect>();
-        if (rect != nullptr && o.activeSelf()) shown.push_back(rect);
+        UiRect* rect = child->gameObject().GetComponent<UiRect>();
+        if (rect != nullptr && rect->IsActiveAndEnabled()) shown.push_back(rect);
     }
     if (std::equal(shown.begin(), shown.end(), placed_.begin(), placed_.end())) return;
     Place(shown);

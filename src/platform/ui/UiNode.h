@@ -24,6 +24,7 @@ struct UiNode {
     bool mask = false;  // clips the children
 
     int parent = -1;
+    int end = 0;  // one past the last node under it: its subtree is [own index, end)
     int layer = 0;
     int groupNode = -1;       // nearest node at or above with a view group
     int groupParent = -1;     // for a group node: the next group above it

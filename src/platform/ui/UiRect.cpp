@@ -48,7 +48,7 @@ void UiRect::Stretch(float inset) {
 
 void UiRect::DescribeTo(UiNode& node) { node.rect = this; }
 
-void UiRect::Changed() { canvas().MarkLayoutDirty(); }
+void UiRect::Changed() { canvas().NoteRectChanged(*this); }
 
 int UiRect::Node() const { return canvas().NodeIndexOf(*this); }
 

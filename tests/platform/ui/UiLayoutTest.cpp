@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "UiTestScene.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiMask.h"
 #include "platform/ui/UiScaler.h"
 
 namespace tw {
@@ -110,6 +117,125 @@ TEST(UiRect, WindowResizeLaysOutAgain) {
     ExpectNear(rect.ScreenBox().min, {980, 0}, "before");
     ui.scene.input().screenSize = Vec2(540, 960);
     ExpectNear(rect.ScreenBox().min, {490, 0}, "after");
+}
+
+// A panel with a clipped list of rows over a HUD layer of another scale; the
+// rects are named for the changes below.
+class RectTree {
+public:
+    RectTree() {
+        GameObject& panel = Add("panel", nullptr, Vec2(0.5f), Vec2(800, 1200));
+        Rect("panel").SetScale(Vec2(0.9f));
+        GameObject& list = Add("list", &panel, Vec2(0.5f), Vec2(700, 1000));
+        list.AddComponent<UiMask>();
+        for (int r = 0; r < 3; ++r) {
+            const std::string row = "row" + std::to_string(r);
+            GameObject& o = Add(row, &list, Vec2(0.5f, 1), Vec2(650, 150), Vec2(0, -100 - 420 * r));
+            Add(row + "/icon", &o, Vec2(0.1f, 0.5f), Vec2(100, 100));
+            Add(row + "/price", &o, Vec2(0.8f, 0.5f), Vec2(200, 60));
+        }
+        Add("close", &panel, Vec2(1, 1), Vec2(80, 80));
+        GameObject& hud = ui.scene.ui().CreateLayer("hud", 5);
+        hud.GetComponent<UiScaler>()->SetReferenceResolution(Vec2(1500, 2668));
+        hud.GetComponent<UiScaler>()->SetMatchWidthOrHeight(0.3f);
+        GameObject& bar = Add("topbar", &hud, Vec2(0.5f, 1), Vec2(1400, 200), Vec2(0, -20));
+        Add("money", &bar, Vec2(0.3f, 0.5f), Vec2(300, 90));
+    }
+
+    UiRect& Rect(const std::string& name) { return *rects_.at(name); }
+
+    // Every node's layout, and what the pointer finds at each node's centre.
+    struct LaidOut {
+        std::vector<UiNode> nodes;
+        std::vector<std::vector<const GameObject*>> hits;
+    };
+    LaidOut Take() {
+        LaidOut out;
+        out.nodes = ui.scene.ui().Nodes();
+        for (const UiNode& node : out.nodes) {
+            const std::vector<GameObject*> hits = ui.scene.ui().HitTest(node.screenBox.Center());
+            out.hits.emplace_back(hits.begin(), hits.end());
+        }
+        return out;
+    }
+    // A window size change lays everything out again.
+    LaidOut TakeAfterAWholePass() {
+        const Vec2 screen = ui.scene.input().screenSize;
+        ui.scene.input().screenSize = screen + Vec2(1);
+        ui.scene.ui().Nodes();
+        ui.scene.input().screenSize = screen;
+        return Take();
+    }
+
+    UiTestScene ui{Vec2(540, 960)};
+
+private:
+    GameObject& Add(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size,
+                    Vec2 position = Vec2(0.0f)) {
+        GameObject& o = ui.Element(name, parent, anchor, size, position);
+        o.AddComponent<UiImage>();
+        rects_[name] = o.GetComponent<UiRect>();
+        return o;
+    }
+    std::map<std::string, UiRect*> rects_;
+};
+
+void ExpectSameLayout(const UiNode& a, const UiNode& b) {
+    EXPECT_EQ(a.worldPivot, b.worldPivot);
+    EXPECT_EQ(a.worldScale, b.worldScale);
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.canvasBox, b.canvasBox);
+    EXPECT_EQ(a.screenBox, b.screenBox);
+    EXPECT_EQ(a.clip, b.clip);
+    EXPECT_EQ(a.childClip, b.childClip);
+}
+
+// Only the changed rects and what lies under them are laid out again; the
+// result must be what a whole pass gives, bit for bit, and the hit test must
+// follow.
+TEST(UiRect, ChangedRectsLayOutAsAWholePassWould) {
+    using Change = std::function<void(RectTree&)>;
+    const auto move = [](const char* name, Vec2 by) {
+        return [=](RectTree& t) {
+            UiRect& r = t.Rect(name);
+            r.SetAnchoredPosition(r.anchoredPosition() + by);
+        };
+    };
+    const auto grow = [](const char* name, Vec2 by) {
+        return [=](RectTree& t) { t.Rect(name).SetSizeDelta(t.Rect(name).sizeDelta() + by); };
+    };
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+    };
+    std::vector<Change> many;
+    for (int k = 0; k < 40; ++k) many.push_back(move(k % 2 == 0 ? "row1/icon" : "money", Vec2(1)));
+    const std::vector<Case> cases = {
+        {"a leaf", {move("row0/price", Vec2(-30, 7))}},
+        {"a parent, then its child",
+         {move("panel", Vec2(120, 35)), grow("row1", Vec2(0, 90)), move("row1/icon", Vec2(3))}},
+        {"a child, then its parent",
+         {move("row2/price", Vec2(0, 300)), [](RectTree& t) { t.Rect("list").Stretch(25); }}},
+        {"siblings in reverse order", {move("close", Vec2(-5)), move("row2", Vec2(0, 900))}},
+        {"a rect moved into view of the mask, one in each layer",
+         {move("row2", Vec2(0, 700)), grow("topbar", Vec2(-100, 40))}},
+        {"the same rect twice", {move("money", Vec2(10)), move("money", Vec2(-4, 2))}},
+        {"more than a pass is worth", many},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTree t;
+        t.Take();
+        for (const Change& change : c.changes) change(t);
+        const RectTree::LaidOut changed = t.Take();
+        const RectTree::LaidOut whole = t.TakeAfterAWholePass();
+        ASSERT_EQ(changed.nodes.size(), whole.nodes.size());
+        for (std::size_t n = 0; n < whole.nodes.size(); ++n) {
+            SCOPED_TRACE(whole.nodes[n].object->name);
+            ExpectSameLayout(changed.nodes[n], whole.nodes[n]);
+            EXPECT_EQ(changed.hits[n], whole.hits[n]);
+        }
+    }
 }
 
 }  // namespace

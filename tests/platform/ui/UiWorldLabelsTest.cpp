@@ -22,6 +22,11 @@ TEST(UiWorldLabels, LabelsOutsideEveryLayerAreListedWhileShown) {
     EXPECT_TRUE(canvas.WorldLabels().empty());
     amount.SetActive(true);
     EXPECT_EQ(canvas.WorldLabels(), std::vector<UiLabel*>{&world});
+    // Its machine moved under a layer: no longer over the factory (and not laid out: no rect).
+    seller.transform().SetParent(&ui.layer->transform());
+    EXPECT_TRUE(canvas.WorldLabels().empty());
+    seller.transform().SetParent(nullptr);
+    EXPECT_EQ(canvas.WorldLabels(), std::vector<UiLabel*>{&world});
     // Moved under a layer, it is laid out with it instead.
     amount.transform().SetParent(&ui.layer->transform());
     EXPECT_TRUE(canvas.WorldLabels().empty());
