@@ -43,9 +43,10 @@ void ImGuiLayer::BeginFrame() {
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame(UiDrawLists& interface) {
+void ImGuiLayer::EndFrame(UiDrawLists& interface,
+                          const UiDrawDataRenderer::ScenePresenter& present) {
     ImGui::Render();
-    renderer_->Render(interface.Under(*ImGui::GetDrawData()), &interface.backdrop());
+    renderer_->Render(interface.Under(*ImGui::GetDrawData()), &interface.backdrop(), present);
 }
 
 }  // namespace tw

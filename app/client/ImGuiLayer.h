@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "UiDrawDataRenderer.h"
 
 namespace tw {
 
-class UiDrawDataRenderer;
 class UiDrawLists;
 class Window;
 
@@ -26,7 +26,8 @@ public:
 
     void ProcessEvent(const SDL_Event& event);
     void BeginFrame();
-    void EndFrame(UiDrawLists& interface);
+    // `present` lays the 3D scene's picture into the window (see UiDrawDataRenderer).
+    void EndFrame(UiDrawLists& interface, const UiDrawDataRenderer::ScenePresenter& present);
     const Fonts& fonts() const { return fonts_; }
 
 private:

@@ -53,7 +53,7 @@ GLuint SceneTarget::Prepare(glm::ivec2 size) {
     return framebuffer_;
 }
 
-void SceneTarget::Present(glm::ivec2 windowSize) const {
+void SceneTarget::Present(glm::ivec2 windowSize, const std::vector<PixelRect>* within) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowSize.x, windowSize.y);
     glDisable(GL_DEPTH_TEST);
@@ -64,7 +64,17 @@ void SceneTarget::Present(glm::ivec2 windowSize) const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (within == nullptr) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        // The same triangle, cut by the scissor: each pixel reads what it would read uncut.
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : *within) {
+            glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
 }
 

@@ -53,7 +53,22 @@ void UiBackdropCache::Keep(const ImDrawList& list) {
     }
 }
 
+// On software GL a copy between framebuffers of one format is a copy of rows,
+// far cheaper than drawing the picture textured.
+void UiBackdropCache::CopyOpaque() const {
+    GLint draw = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : region_.opaque()) {
+        glBlitFramebuffer(r.min.x, r.min.y, r.max.x, r.max.y, r.min.x, r.min.y, r.max.x, r.max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(draw));
+}
+
 void UiBackdropCache::Forget() {
+    region_.Clear();
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -80,6 +95,10 @@ bool UiBackdropCache::BeginPicture() {
 }
 
 void UiBackdropCache::EndPicture() {
+    pixels_.resize(static_cast<std::size_t>(size_.x) * size_.y * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    region_.Find(pixels_, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
     glViewport(0, 0, size_.x, size_.y);
     held_ = true;

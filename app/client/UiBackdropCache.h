@@ -7,12 +7,15 @@
 // with the interface's usual blending, so it holds colours premultiplied by
 // their coverage: laid over what lies under it with (one, one minus alpha), it
 // gives what drawing the list there gives (to the byte where the backdrop is
-// opaque, within a step of rounding where it is see-through).
+// opaque, within a step of rounding where it is see-through). Where it is
+// opaque (OpaqueRegion) it is copied into the window without blending, and
+// neither the 3D scene nor what lies under the backdrop need be drawn there.
 #include <imgui.h>
 
 #include <vector>
 
 #include "Gl.h"
+#include "OpaqueRegion.h"
 #include "platform/core/Math.h"
 
 namespace tw {
@@ -33,6 +36,10 @@ public:
     bool BeginPicture();
     // Back to the framebuffer that was bound before; the texture holds the kept list.
     void EndPicture();
+    // Where the held picture is opaque, and the rest of the window.
+    const OpaqueRegion& region() const { return region_; }
+    // Copies the picture's opaque region into the bound framebuffer.
+    void CopyOpaque() const;
     // No backdrop: nothing kept.
     void Forget();
     ImTextureID texture() const;
@@ -51,6 +58,8 @@ private:
     bool Allocate();
     void Release();
 
+    OpaqueRegion region_;
+    std::vector<unsigned char> pixels_;
     std::vector<ImDrawVert> vertices_;
     std::vector<ImDrawIdx> indices_;
     std::vector<Command> commands_;

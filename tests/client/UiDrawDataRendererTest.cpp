@@ -123,7 +123,8 @@ TEST_F(UiDrawDataRendererTest, DrawsWhatImGuiDrawsInOrder) {
 
 // A panel that has slid in: the same backdrop frame after frame, over a scene
 // that changes and under a HUD that changes. Its kept picture must give the
-// picture of drawing it, and a changed backdrop must be drawn anew.
+// picture of drawing it, where the panel is opaque (copied) and where the scene
+// shows through (the scene laid only there), and a changed backdrop must be drawn anew.
 TEST_F(UiDrawDataRendererTest, ASteadyBackdropIsDrawnFromItsPictureUntilItChanges) {
     struct Frame {
         float panelY;
