@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ColourDepthTarget.h"
 #include "Gl.h"
 #include "OpaqueRegion.h"
 #include "platform/core/Math.h"
@@ -27,14 +28,9 @@ public:
     void Present(glm::ivec2 windowSize, const std::vector<PixelRect>* within = nullptr) const;
 
 private:
-    void Release();
-
     std::unique_ptr<ShaderProgram> present_;
     GLuint vao_ = 0;
-    glm::ivec2 size_{0};
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
-    GLuint depth_ = 0;
+    ColourDepthTarget target_;
 };
 
 }  // namespace tw

@@ -15,8 +15,6 @@ bool UiBackdropCache::Command::operator==(const Command& other) const {
            count == other.count;
 }
 
-UiBackdropCache::~UiBackdropCache() { Release(); }
-
 bool UiBackdropCache::Steady(const ImDrawList& list, glm::ivec2 framebuffer) {
     if (framebuffer == size_ && Same(list)) return true;
     size_ = framebuffer;
@@ -58,7 +56,7 @@ void UiBackdropCache::Keep(const ImDrawList& list) {
 void UiBackdropCache::CopyOpaque() const {
     GLint draw = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
     for (const PixelRect& r : region_.opaque()) {
         glBlitFramebuffer(r.min.x, r.min.y, r.max.x, r.max.y, r.min.x, r.min.y, r.max.x, r.max.y,
@@ -76,17 +74,19 @@ void UiBackdropCache::Forget() {
 }
 
 ImTextureID UiBackdropCache::texture() const {
-    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(colour_));
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(target_.colour()));
 }
 
 bool UiBackdropCache::BeginPicture() {
     if (failed_) return false;
-    if ((allocated_ != size_ || framebuffer_ == 0) && !Allocate()) {
+    if ((target_.size() != size_ || target_.framebuffer() == 0) &&
+        !target_.Make(size_, GL_NEAREST)) {  // one texel a pixel: read back unchanged
+        LogWarning("the interface's backdrop has no framebuffer: drawn afresh every frame");
         failed_ = true;
         return false;
     }
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -102,43 +102,6 @@ void UiBackdropCache::EndPicture() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
     glViewport(0, 0, size_.x, size_.y);
     held_ = true;
-}
-
-bool UiBackdropCache::Allocate() {
-    Release();
-    allocated_ = size_;
-    glGenTextures(1, &colour_);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    // One texel a pixel: nearest reads it back unchanged.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
-    LogWarning("the interface's backdrop has no framebuffer: drawn afresh every frame");
-    Release();
-    return false;
-}
-
-void UiBackdropCache::Release() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &colour_);
-    glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
-    allocated_ = glm::ivec2(0);
 }
 
 }  // namespace tw

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "ColourDepthTarget.h"
 #include "Gl.h"
 #include "OpaqueRegion.h"
 #include "platform/core/Math.h"
@@ -23,7 +24,6 @@ namespace tw {
 class UiBackdropCache {
 public:
     UiBackdropCache() = default;
-    ~UiBackdropCache();
     UiBackdropCache(const UiBackdropCache&) = delete;
     UiBackdropCache& operator=(const UiBackdropCache&) = delete;
 
@@ -55,8 +55,6 @@ private:
     };
     bool Same(const ImDrawList& list) const;
     void Keep(const ImDrawList& list);
-    bool Allocate();
-    void Release();
 
     OpaqueRegion region_;
     std::vector<unsigned char> pixels_;
@@ -66,10 +64,7 @@ private:
     glm::ivec2 size_{0};
     bool held_ = false;
     bool failed_ = false;
-    glm::ivec2 allocated_{0};
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
-    GLuint depth_ = 0;
+    ColourDepthTarget target_;
     GLint previous_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ShaderProgram.h"
+#include "UiDrawLists.h"
 #include "UiShaders.h"
 
 namespace tw {
@@ -100,13 +101,7 @@ const ImDrawData& UiDrawDataRenderer::Lists(const ImDrawData& data, ImDrawList**
     lists_.assign(first, last);
     if (extra != nullptr) lists_.push_back(extra);
     frame_ = data;
-    frame_.CmdLists = lists_.data();
-    frame_.CmdListsCount = static_cast<int>(lists_.size());
-    frame_.TotalIdxCount = frame_.TotalVtxCount = 0;
-    for (const ImDrawList* list : lists_) {
-        frame_.TotalIdxCount += list->IdxBuffer.Size;
-        frame_.TotalVtxCount += list->VtxBuffer.Size;
-    }
+    UiDrawLists::Point(frame_, lists_);
     return frame_;
 }
 

@@ -31,14 +31,18 @@ ImDrawData& UiDrawLists::Under(const ImDrawData& imgui) {
     }
     frameLists_.insert(frameLists_.end(), imgui.CmdLists, imgui.CmdLists + imgui.CmdListsCount);
     frame_ = imgui;
-    frame_.CmdLists = frameLists_.data();
-    frame_.CmdListsCount = static_cast<int>(frameLists_.size());
-    frame_.TotalIdxCount = frame_.TotalVtxCount = 0;
-    for (const ImDrawList* list : frameLists_) {
-        frame_.TotalIdxCount += list->IdxBuffer.Size;
-        frame_.TotalVtxCount += list->VtxBuffer.Size;
-    }
+    Point(frame_, frameLists_);
     return frame_;
+}
+
+void UiDrawLists::Point(ImDrawData& frame, std::vector<ImDrawList*>& lists) {
+    frame.CmdLists = lists.data();
+    frame.CmdListsCount = static_cast<int>(lists.size());
+    frame.TotalIdxCount = frame.TotalVtxCount = 0;
+    for (const ImDrawList* list : lists) {
+        frame.TotalIdxCount += list->IdxBuffer.Size;
+        frame.TotalVtxCount += list->VtxBuffer.Size;
+    }
 }
 
 }  // namespace tw

@@ -24,6 +24,8 @@ public:
     // The frame to draw: these lists (those with anything in them), then ImGui's.
     // Valid until the next call.
     ImDrawData& Under(const ImDrawData& imgui);
+    // `frame` (ImGui's frame figures) drawing these lists, in this order.
+    static void Point(ImDrawData& frame, std::vector<ImDrawList*>& lists);
 
 private:
     ImDrawList world_;
