@@ -9,9 +9,12 @@
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiViewGroup.h"
 #include "state/DataBase.h"
 #include "state/PrestigeController.h"
+#include "ui/UI_Panel_Prestige_Reset.h"
 #include "ui/UI_Panel_Quests.h"
+#include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -112,9 +115,15 @@ bool AutoPlayer::VideoPlaying() {
     return video != nullptr && video->ShowSecondsLeft() > 0.0f;
 }
 
-// Whatever panel shows (also one the window manager did not open, as the
-// prestige's reset screen) is dealt with before anything else.
+// Whatever panel shows is dealt with before anything else: one the window
+// manager opened, or the prestige's reset screen, which shows itself.
 bool AutoPlayer::Answer() {
+    const UI_Windows* windows = UI_Windows::Instance();
+    const UI_Panel_Prestige_Reset* reset = UI_Panel_Prestige_Reset::Instance();
+    const UiViewGroup* resetScreen = reset != nullptr ? reset->cg.Get() : nullptr;
+    const bool opened =
+        windows != nullptr && (windows->openedPanelIDX != -1 || windows->openedPanel_2_IDX != -1);
+    if (!opened && (resetScreen == nullptr || resetScreen->alpha <= 0.0f)) return false;
     const std::string shown = session_.commands().ShownPanels();
     const std::string front = FrontPanel(shown);
     if (front.empty()) return false;

@@ -27,6 +27,7 @@ void Animator::Play(const std::string& state) {
     playing_ = true;
     fresh_ = true;
     ++playSerial_;
+    WakeUpdates();
 }
 
 void Animator::Stop() {
@@ -46,7 +47,10 @@ void Animator::BindEvent(const std::string& operation, std::function<void()> fn)
 }
 
 void Animator::Update() {
-    if (!playing_) return;
+    if (!playing_) {
+        SleepUpdates();  // until the next Play
+        return;
+    }
     const double from = time_;
     double to = from + static_cast<double>(scene().time().deltaTime) * std::max(speed, 0.0f);
     if (!clip_->loop) to = std::min(to, static_cast<double>(clip_->length));

@@ -33,6 +33,7 @@ void AudioSource::Play() {
     request.clip = clip;
     AudioBus::Instance().Post(std::move(request));
     playing_ = true;
+    WakeUpdates();
     // A pitch of 0 holds the clip where it is: it never ends.
     remaining_ = pitch_ == 0.0f ? std::numeric_limits<float>::infinity()
                                 : AudioBus::Instance().ClipLength(clip) / std::abs(pitch_);
@@ -64,6 +65,7 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
+    if (!loop) WakeUpdates();
     PostChange();
 }
 
@@ -73,7 +75,10 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::Update() {
-    if (!playing_ || loop_) return;
+    if (!playing_ || loop_) {
+        SleepUpdates();  // until a clip that ends plays
+        return;
+    }
     remaining_ -= scene().time().unscaledDeltaTime;
     if (remaining_ <= 0.0f) playing_ = false;
 }

@@ -12,6 +12,7 @@ namespace tw {
 void ParticleEffect::Awake() { random_.Seed(scene().random().NextU64()); }
 
 void ParticleEffect::Play() {
+    WakeUpdates();
     emitting_ = true;
     cycleTime_ = 0.0f;
     owed_ = 0.0f;
@@ -29,6 +30,7 @@ void ParticleEffect::Update() {
     const float dt = scene().time().deltaTime;
     MoveParticles(dt);
     if (emitting_) Emit(dt);
+    if (!IsAlive()) SleepUpdates();  // until the next Play
 }
 
 void ParticleEffect::MoveParticles(float dt) {

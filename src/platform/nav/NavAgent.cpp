@@ -11,6 +11,7 @@ namespace tw {
 bool NavAgent::SetDestination(Vec3 target) {
     destination_ = target;
     hasDestination_ = true;
+    WakeUpdates();
     const Vec3 from = transform().Position();
     const bool reached = scene().navSurface().FindPath(from, target, path_);
     tail_.assign(path_.size(), 0.0f);
@@ -45,7 +46,11 @@ float NavAgent::RemainingDistance() const {
 
 void NavAgent::Update() {
     velocity_ = Vec3(0.0f);
-    if (!HasPath() || isStopped) return;
+    if (!HasPath()) {
+        SleepUpdates();  // until the next SetDestination
+        return;
+    }
+    if (isStopped) return;
     Vec3 position = transform().Position();
     // The distance to the next corner serves both the arrival test and the first step.
     Vec3 toCorner = path_[next_] - position;

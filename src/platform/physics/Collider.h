@@ -3,7 +3,9 @@
 // it is active and enabled: it lists itself with the scene's PhysicsWorld in
 // OnEnable and leaves in OnDisable (a subclass that overrides them must call
 // these). Its layer is its object's layer (0..31; rays and queries filter by
-// the bit 1u << layer).
+// the bit 1u << layer). Its shape, isTrigger and isStatic are read when it
+// joins and on its first Step, so they may be set right after adding it; to
+// change them later, disable and enable it.
 #include <cstdint>
 
 #include "platform/core/Math.h"

@@ -84,13 +84,13 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     GameObject& owner = collider.gameObject();
     tracked_[slot].collider = &collider;
-    tracked_[slot].owner = &owner;
+    tracked_[slot].transform = &owner.transform();
     tracked_[slot].fresh = true;
     hot_[slot].owner = &owner;
     ReadWantsStay(slot);
     registrations_[slot].ownerId = owner.id();
-    owner.transform().Watch(slot);
-    Place(slot, Pose::Of(owner.transform()), collider.Shape(), collider.isTrigger);
+    owner.transform().Watch(*this, slot);
+    Read(slot);
     NoteMoved(slot);
     collider.slot_ = slot;
     collider.generation_ = registrations_[slot].generation;
@@ -112,9 +112,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     touches.clear();
     Unlist(slot);
     ForgetNear(slot);
-    tracked_[slot].owner->transform().Unwatch(slot);
+    tracked_[slot].transform->Unwatch(slot);
     tracked_[slot].collider = nullptr;
-    tracked_[slot].owner = nullptr;
+    tracked_[slot].transform = nullptr;
     hot_[slot].owner = nullptr;
     ++registrations_[slot].generation;
     freeSlots_.push_back(slot);
@@ -165,26 +165,54 @@ void PhysicsWorld::SyncPoses() {
     for (std::uint32_t s : syncing_) {
         Tracked& t = tracked_[s];
         if (t.collider == nullptr) continue;
-        t.owner->transform().PoseRead();
-        if (t.collider->isStatic && !t.fresh) continue;
-        const Pose pose = Pose::Of(t.owner->transform());
-        const LocalShape local = t.collider->Shape();
-        const bool trigger = t.collider->isTrigger;
-        // Most movers only slide: their axes and extents stay as they were.
-        const bool slid = SameBits(pose.rotation, t.pose.rotation) &&
-                          SameBits(pose.scale, t.pose.scale) && SameBits(local, t.local);
-        if (slid) {
-            if (!t.fresh && SameBits(pose.position, t.pose.position) && trigger == t.trigger) {
-                continue;
-            }
-            Slide(s, pose.position, trigger);
-        } else {
-            Place(s, pose, local, trigger);
+        t.transform->PoseRead();
+        if (t.fresh) {
+            t.fresh = false;
+            Read(s);
+        } else if (t.fixed || !Sync(s)) {
+            continue;
         }
-        t.fresh = false;
         moved_.push_back(s);
         SetBit(movedBits_, s);
     }
+}
+
+// Reads the collider's shape and flags and places it where its transform is.
+void PhysicsWorld::Read(std::uint32_t slot) {
+    Tracked& t = tracked_[slot];
+    Hot& h = hot_[slot];
+    t.local = t.collider->Shape();
+    t.fixed = t.collider->isStatic;
+    const bool trigger = t.collider->isTrigger;
+    t.pose = Pose::Of(*t.transform);
+    shapes_[slot] = WorldShape::From(t.local, t.pose);
+    h.bounds = shapes_[slot].bounds;
+    if (!registrations_[slot].listed || trigger != t.trigger || !h.padded.Contains(h.bounds)) {
+        Refit(slot, trigger);
+    }
+}
+
+// Follows a move the transform reported; false when the pose is the one placed.
+bool PhysicsWorld::Sync(std::uint32_t slot) {
+    Tracked& t = tracked_[slot];
+    const Pose pose = Pose::Of(*t.transform);
+    // Most movers only slide: their axes and extents stay as they were.
+    if (SameBits(pose.rotation, t.pose.rotation) && SameBits(pose.scale, t.pose.scale)) {
+        if (SameBits(pose.position, t.pose.position)) return false;
+        t.pose.position = pose.position;
+        shapes_[slot].MoveTo(pose.position);
+    } else {
+        t.pose = pose;
+        shapes_[slot] = WorldShape::From(t.local, pose);
+    }
+    Settle(slot);
+    return true;
+}
+
+void PhysicsWorld::Settle(std::uint32_t slot) {
+    Hot& h = hot_[slot];
+    h.bounds = shapes_[slot].bounds;
+    if (!h.padded.Contains(h.bounds)) Refit(slot, tracked_[slot].trigger);
 }
 
 // Contacts begin and end only where something moved.
@@ -362,37 +390,11 @@ void PhysicsWorld::Call(const Side& self, const Side& other, bool otherMustBeLis
 
 // ---- bookkeeping ----
 
-void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose, const LocalShape& local,
-                         bool trigger) {
-    Tracked& t = tracked_[slot];
-    shapes_[slot] = WorldShape::From(local, pose);
-    t.pose = pose;
-    t.local = local;
-    Settle(slot, trigger);
-}
-
-// The pose differs from the last placed one in its position alone.
-void PhysicsWorld::Slide(std::uint32_t slot, Vec3 position, bool trigger) {
-    tracked_[slot].pose.position = position;
-    shapes_[slot].MoveTo(position);
-    Settle(slot, trigger);
-}
-
-void PhysicsWorld::Settle(std::uint32_t slot, bool trigger) {
-    Hot& h = hot_[slot];
-    h.bounds = shapes_[slot].bounds;
-    if (registrations_[slot].listed && trigger == tracked_[slot].trigger &&
-        h.padded.Contains(h.bounds)) {
-        return;
-    }
-    Refit(slot, trigger);
-}
-
 void PhysicsWorld::Refit(std::uint32_t slot, bool trigger) {
     Tracked& t = tracked_[slot];
     Hot& h = hot_[slot];
     Registration& r = registrations_[slot];
-    h.padded = t.collider->isStatic ? h.bounds : h.bounds.Padded(kPadding);
+    h.padded = t.fixed ? h.bounds : h.bounds.Padded(kPadding);
     const SpatialGrid::CellRange range = grid_.RangeOf(h.padded);
     if (!r.listed || range != r.range || trigger != t.trigger) {
         Unlist(slot);

@@ -11,9 +11,10 @@
 // it, see Transform::Watch) and new ones; a pair of unchanged colliders keeps
 // its state. Each slot keeps the slots it is in contact with, so a Step costs
 // what moved, not what touches: the contacts that go on are not walked, and
-// those whose objects listen for stays are kept in a sorted list of their own. A collider's shape
-// and trigger flag are read when it joins, on its first Step and whenever its pose changes:
-// re-enable a collider whose shape changed while it stood still.
+// those whose objects listen for stays are kept in a sorted list of their own.
+// A collider's shape, trigger flag and isStatic are read when it joins and on
+// its first Step (so they may be set right after adding it); re-enable a
+// collider to change them later.
 //
 // Padded bounds: each collider is listed by its bounds grown by a margin, and
 // keeps the list of colliders whose padded bounds meet its own (pairs that can
@@ -113,11 +114,12 @@ private:
     // Tracked: every Step, in slot order.
     struct Tracked {
         Collider* collider = nullptr;  // null: free slot
-        GameObject* owner = nullptr;
+        Transform* transform = nullptr;
         Pose pose;
-        LocalShape local;
+        bool fresh = false;  // shape and flags not yet read in a Step
+        bool fixed = false;  // isStatic, as read
         bool trigger = false;
-        bool fresh = false;  // not yet tested
+        LocalShape local;
     };
     // Hot: for every candidate of a mover.
     struct Hot {
@@ -165,6 +167,8 @@ private:
     void Remove(Collider& collider);
 
     void SyncPoses();
+    void Read(std::uint32_t slot);
+    bool Sync(std::uint32_t slot);
     void FindChanges();
     void FindChangesOf(std::uint32_t slot);
     bool Tests(std::uint32_t mover, std::uint32_t other) const;
@@ -183,9 +187,7 @@ private:
     void DrainExits();
     void Call(const Side& self, const Side& other, bool otherMustBeListed, Callback callback);
 
-    void Place(std::uint32_t slot, const Pose& pose, const LocalShape& local, bool trigger);
-    void Slide(std::uint32_t slot, Vec3 position, bool trigger);
-    void Settle(std::uint32_t slot, bool trigger);
+    void Settle(std::uint32_t slot);
     void Refit(std::uint32_t slot, bool trigger);
     void FindNear(std::uint32_t slot);
     void ConsiderNear(std::uint32_t slot, std::uint32_t other);

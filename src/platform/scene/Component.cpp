@@ -42,6 +42,14 @@ void Component::Deactivate() {
     OnDisable();
 }
 
+void Component::SleepUpdates() {
+    if (!asleep_ && wantsUpdate_) scene().Sleep(*this);
+}
+
+void Component::WakeUpdates() {
+    if (asleep_) scene().Wake(*this);
+}
+
 void Component::Listen(Delegate& event, Delegate::Handler handler) {
     connections_.push_back(event.Connect(std::move(handler)));
 }

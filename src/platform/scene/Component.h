@@ -62,18 +62,22 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // The component's Update would do nothing until WakeUpdates: the scene
+    // stops calling it. Woken, it runs in exactly the frames it would have
+    // run in anyway (this one, when its turn is still to come).
+    void SleepUpdates();
+    void WakeUpdates();
+
 private:
     friend class GameObject;
     friend class PhysicsWorld;
     friend class Scene;
 
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
-
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's, kept for the many per-frame reads
     Scene* scene_ = nullptr;
     int executionOrder_ = 0;
-    std::size_t updateSlot_ = kNoSlot;  // index in the scene's update list
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -81,6 +85,8 @@ private:
     bool live_ = false;     // OnEnable ran and OnDisable has not
     bool dormant_ = false;  // not started, and was not live when its turn to start came
     bool wantsUpdate_ = false;
+    bool asleep_ = false;            // see SleepUpdates
+    bool listed_ = false;            // in the scene's update list
     bool wantsTriggerStay_ = false;  // lets physics skip Stay for objects that ignore it
     // Marks it live, then OnEnable.
     void GoLive();

@@ -94,11 +94,7 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 void Scene::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     pendingStarts_.push_back(&component);
-    if (component.wantsUpdate_) {
-        component.updateSlot_ = updates_.size();
-        updates_.push_back(&component);
-        updatesDirty_ = true;
-    }
+    if (component.wantsUpdate_) ListUpdater(component);
 }
 
 void Scene::Step(float deltaTime) {
@@ -183,29 +179,40 @@ void Scene::NoteLive(Component& component) {
 }
 
 void Scene::RunUpdates() {
-    if (updatesDirty_) TidyUpdates();
-    // Components added during this loop are appended and wait for their Start.
-    for (std::size_t i = 0; i < updates_.size(); ++i) {
-        Component* c = updates_[i];
-        if (c != nullptr && c->live_ && c->started_) c->Update();
+    // Components added during the pass wait for their Start; one woken during
+    // it runs when its turn is still to come.
+    for (updateNext_ = 0; updateNext_ < updates_.size();) {
+        Component* c = updates_[updateNext_++];
+        if (!c->live_ || !c->started_) continue;
+        running_ = c;
+        c->Update();
     }
+    running_ = nullptr;
 }
 
-// Drops removed entries and merges those added since the last tidy into place.
-void Scene::TidyUpdates() {
-    std::size_t kept = 0;
-    std::size_t sorted = 0;
-    for (std::size_t i = 0; i < updates_.size(); ++i) {
-        if (updates_[i] != nullptr) updates_[kept++] = updates_[i];
-        if (i + 1 == updatesSorted_) sorted = kept;
-    }
-    updates_.resize(kept);
-    const auto middle = updates_.begin() + static_cast<std::ptrdiff_t>(sorted);
-    std::sort(middle, updates_.end(), StartsBefore);
-    std::inplace_merge(updates_.begin(), middle, updates_.end(), StartsBefore);
-    for (std::size_t i = 0; i < kept; ++i) updates_[i]->updateSlot_ = i;
-    updatesSorted_ = kept;
-    updatesDirty_ = false;
+// Keys (order, creation) are unique, so the list is searched, never walked.
+void Scene::ListUpdater(Component& component) {
+    const auto at = std::upper_bound(updates_.begin(), updates_.end(), &component, StartsBefore);
+    if (running_ != nullptr && !StartsBefore(running_, &component)) ++updateNext_;  // turn passed
+    updates_.insert(at, &component);
+    component.listed_ = true;
+}
+
+void Scene::UnlistUpdater(Component& component) {
+    const auto at = std::lower_bound(updates_.begin(), updates_.end(), &component, StartsBefore);
+    if (static_cast<std::size_t>(at - updates_.begin()) < updateNext_) --updateNext_;
+    updates_.erase(at);
+    component.listed_ = false;
+}
+
+void Scene::Sleep(Component& component) {
+    component.asleep_ = true;
+    if (component.listed_) UnlistUpdater(component);
+}
+
+void Scene::Wake(Component& component) {
+    component.asleep_ = false;
+    ListUpdater(component);
 }
 
 void Scene::FlushDestroys() {
@@ -244,11 +251,7 @@ void Scene::Release(GameObject& object) {
     for (const auto& c : object.components_) {
         std::erase(pendingStarts_, c.get());
         std::erase(woken_, c.get());
-        if (c->updateSlot_ != Component::kNoSlot) {
-            updates_[c->updateSlot_] = nullptr;
-            c->updateSlot_ = Component::kNoSlot;
-            updatesDirty_ = true;
-        }
+        if (c->listed_) UnlistUpdater(*c);
     }
     const ObjectId id = object.id();
     slots_[id.index].reset();

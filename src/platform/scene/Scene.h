@@ -116,7 +116,10 @@ private:
     void RunStarts();
     void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
-    void TidyUpdates();
+    void ListUpdater(Component& component);
+    void UnlistUpdater(Component& component);
+    void Sleep(Component& component);
+    void Wake(Component& component);
     void FlushDestroys();
     void DeliverTaps();
     void DestroyNow(GameObject& object);
@@ -143,10 +146,11 @@ private:
     std::size_t liveObjects_ = 0;
     std::vector<ObjectId> creationOrder_;  // compacted as objects go
 
-    // Updaters sorted by (order, creation), except those added since the last
-    // tidy, which wait at the end; null = removed.
+    // Updaters that are not asleep, sorted by (order, creation); entries come
+    // and go in place, also during the pass.
     std::vector<Component*> updates_;
-    std::size_t updatesSorted_ = 0;  // entries of updates_ known to be in order
+    std::size_t updateNext_ = 0;    // in the pass: the entry to run next
+    Component* running_ = nullptr;  // in the pass: whose Update runs
     // Start: components added since the last look, and dormant ones that went
     // live since; dormant ones that stay inactive cost nothing per frame.
     std::vector<Component*> pendingStarts_;
@@ -159,7 +163,6 @@ private:
     std::uint64_t nextObjectIndex_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     int building_ = 0;  // inside Instantiate: components wait to wake
-    bool updatesDirty_ = false;
 };
 
 }  // namespace tw

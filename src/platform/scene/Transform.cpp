@@ -9,51 +9,32 @@
 
 namespace tw {
 
-// Translation × rotation × scale written out: the same entries as multiplying
-// the three matrices, without the two products.
-void Transform::SetLocalPosition(Vec3 position) {
-    if (IdenticalBits(position, localPosition_)) return;
-    localPosition_ = position;
-    Changed();
-}
-
-void Transform::SetLocalRotation(Quat rotation) {
-    if (IdenticalBits(rotation, localRotation_)) return;
-    localRotation_ = rotation;
-    Changed();
-}
-
-void Transform::SetLocalScale(Vec3 scale) {
-    if (IdenticalBits(scale, localScale_)) return;
-    localScale_ = scale;
-    Changed();
-}
-
 void Transform::Changed() {
     if (WhollyMarked()) return;
     poseChanged_ = true;
     stale_ = kAll;
-    if (!watchers_.empty()) {
-        PhysicsWorld& physics = owner_->scene().physics();
-        for (std::uint32_t slot : watchers_) physics.NoteMoved(slot);
+    if (physics_ != nullptr) {
+        for (std::uint32_t slot : watchers_) physics_->NoteMoved(slot);
     }
     for (Transform* child : children_) {
         if (!child->WhollyMarked()) child->Changed();
     }
 }
 
-void Transform::Watch(std::uint32_t slot) { watchers_.push_back(slot); }
+void Transform::Watch(PhysicsWorld& physics, std::uint32_t slot) {
+    physics_ = &physics;
+    watchers_.push_back(slot);
+}
 
-void Transform::Unwatch(std::uint32_t slot) { std::erase(watchers_, slot); }
-
-void Transform::PoseRead() {
-    for (Transform* t = this; t != nullptr && t->poseChanged_; t = t->parent_) {
-        t->poseChanged_ = false;
-    }
+void Transform::Unwatch(std::uint32_t slot) {
+    std::erase(watchers_, slot);
+    if (watchers_.empty()) physics_ = nullptr;
 }
 
 Mat4 Transform::LocalToWorld() const { return World(); }
 
+// Translation × rotation × scale written out: the same entries as multiplying
+// the three matrices, without the two products.
 const Mat4& Transform::World() const {
     if ((stale_ & kMatrix) == 0) return world_;
     Mat4 local = glm::mat4_cast(localRotation_);
@@ -77,10 +58,6 @@ Vec3 Transform::NewPosition() const {
     position_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
     stale_ &= ~kPosition;
     return position_;
-}
-
-void Transform::SetPosition(Vec3 world) {
-    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::NewRotation() const {

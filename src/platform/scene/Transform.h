@@ -25,6 +25,7 @@
 namespace tw {
 
 class GameObject;
+class PhysicsWorld;
 
 class Transform {
 public:
@@ -35,14 +36,28 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 position);
-    void SetLocalRotation(Quat rotation);
-    void SetLocalScale(Vec3 scale);
+    void SetLocalPosition(Vec3 position) {
+        if (IdenticalBits(position, localPosition_)) return;
+        localPosition_ = position;
+        Changed();
+    }
+    void SetLocalRotation(Quat rotation) {
+        if (IdenticalBits(rotation, localRotation_)) return;
+        localRotation_ = rotation;
+        Changed();
+    }
+    void SetLocalScale(Vec3 scale) {
+        if (IdenticalBits(scale, localScale_)) return;
+        localScale_ = scale;
+        Changed();
+    }
 
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 Position() const { return (stale_ & kPosition) == 0 ? position_ : NewPosition(); }
-    void SetPosition(Vec3 world);
+    void SetPosition(Vec3 world) {
+        SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
+    }
     Quat Rotation() const { return (stale_ & kRotation) == 0 ? rotation_ : NewRotation(); }
     void SetRotation(Quat world);
     Vec3 LossyScale() const;
@@ -71,12 +86,17 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
-    // The physics world's slot `slot` is told (PhysicsWorld::NoteMoved) when
-    // this transform's world pose may have changed, until Unwatch.
-    void Watch(std::uint32_t slot);
+    // `physics`' slot `slot` is told (PhysicsWorld::NoteMoved) when this
+    // transform's world pose may have changed, until Unwatch. A transform is
+    // watched by one scene's world only.
+    void Watch(PhysicsWorld& physics, std::uint32_t slot);
     void Unwatch(std::uint32_t slot);
     // The physics world read the pose: later changes are reported again.
-    void PoseRead();
+    void PoseRead() {
+        for (Transform* t = this; t != nullptr && t->poseChanged_; t = t->parent_) {
+            t->poseChanged_ = false;
+        }
+    }
 
 private:
     // Which cached world values are out of date.
@@ -104,6 +124,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<std::uint32_t> watchers_;
+    PhysicsWorld* physics_ = nullptr;  // of the watchers; null while there are none
     mutable Mat4 world_{1.0f};
     mutable Mat4 worldInverse_{1.0f};
     mutable Quat rotation_ = kIdentityRotation;

@@ -43,12 +43,31 @@ void UiCanvas::Register(UiComponent& component) {
     const std::size_t slot = component.gameObject().id().index;
     if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
     bySlot_[slot].push_back(&component);
-    MarkStructureDirty();
+    NoteComponentChange(component.gameObject());
 }
 
 void UiCanvas::Unregister(UiComponent& component) {
     std::erase(bySlot_[component.gameObject().id().index], &component);
-    MarkStructureDirty();
+    NoteComponentChange(component.gameObject());
+}
+
+bool UiCanvas::UnderLayer(const GameObject& object) const {
+    const Transform* root = &object.transform();
+    while (root->Parent() != nullptr) root = root->Parent();
+    return std::any_of(scalers_.begin(), scalers_.end(),
+                       [root](const UiScaler* scaler) { return &scaler->transform() == root; });
+}
+
+// A component outside every layer (a sale's amount over a machine) changes
+// only the world labels. One that left a layer since the last build moved
+// while it had components, which rebuilds the tree anyway.
+void UiCanvas::NoteComponentChange(const GameObject& object) {
+    ++structureVersion_;
+    if (UnderLayer(object)) {
+        ++treeVersion_;
+    } else {
+        worldLabelsStale_ = true;
+    }
 }
 
 void UiCanvas::NoteMoved(const GameObject& object) {
@@ -58,7 +77,7 @@ void UiCanvas::NoteMoved(const GameObject& object) {
 
 void UiCanvas::NoteRectChanged(const UiRect& rect) {
     // Outside the current tree, or before a rebuild or a whole layout, there is nothing to note.
-    if (layoutDirty_ || builtStructure_ != structureVersion_ || rect.nodeBuild_ != build_) return;
+    if (layoutDirty_ || builtTree_ != treeVersion_ || rect.nodeBuild_ != build_) return;
     // Past a handful, one pass over everything is as cheap as sorting the changes.
     constexpr std::size_t kMostChanges = 32;
     if (changedNodes_.size() == kMostChanges) {
@@ -69,7 +88,7 @@ void UiCanvas::NoteRectChanged(const UiRect& rect) {
 }
 
 void UiCanvas::EnsureLayout() {
-    if (builtStructure_ != structureVersion_) Rebuild();
+    if (builtTree_ != treeVersion_) Rebuild();
     const Vec2 screen = scene_.input().screenSize;
     if (screen != laidOutScreen_) layoutDirty_ = true;
     if (layoutDirty_) {
@@ -80,7 +99,7 @@ void UiCanvas::EnsureLayout() {
 }
 
 void UiCanvas::Rebuild() {
-    builtStructure_ = structureVersion_;
+    builtTree_ = treeVersion_;
     layoutDirty_ = true;
     ++build_;
     nodes_.clear();
@@ -128,10 +147,13 @@ void UiCanvas::CollectWorldLabels() {
 void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     const std::size_t slot = object.id().index;
     if (slot >= bySlot_.size()) return;
-    UiNode node;
-    for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
-    if (node.rect == nullptr) return;
     const int index = static_cast<int>(nodes_.size());
+    UiNode& node = nodes_.emplace_back();  // filled in place: a node is large
+    for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
+    if (node.rect == nullptr) {
+        nodes_.pop_back();
+        return;
+    }
     const UiNode* up = parent >= 0 ? &nodes_[parent] : nullptr;
     node.object = &object;
     node.parent = parent;
@@ -147,7 +169,6 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     if (node.graphic != nullptr || node.selectable != nullptr || node.scrollArea != nullptr) {
         catchers_.push_back(index);
     }
-    nodes_.push_back(node);
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
     nodes_[index].end = static_cast<int>(nodes_.size());
 }

@@ -13,9 +13,10 @@
 // scene at their object's position.
 //
 // The tree and its layout are cached and brought up to date on demand: the
-// tree when a UI component is enabled or disabled or an object carrying one
-// changes parent or sibling place (objects without one are never in the tree,
-// nor is anything under them, so moving them changes nothing), the layout when
+// tree when a UI component under a layer is enabled or disabled or an object
+// carrying one changes parent or sibling place (objects without one are never
+// in the tree, nor is anything under them, so moving them changes nothing;
+// world labels coming and going change only their list), the layout when
 // a rect or scaler setter ran or the window size changed: a rect's setter lays
 // out again only that element and what lies under it. Queries in between cost
 // no layout work and allocate nothing.
@@ -71,12 +72,15 @@ public:
     // Index of the frontmost node catching the pointer at the point, or -1.
     int FrontNodeAt(Vec2 screenPoint);
 
-    // Rises whenever the tree may have changed shape (an element came, went or
-    // moved), at once, before anything is rebuilt.
+    // Rises at once, before anything is rebuilt, whenever a UI component is
+    // enabled or disabled or an object carrying one moves, in a layer or not.
     std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Called by the UI components.
-    void MarkStructureDirty() { ++structureVersion_; }
+    void MarkStructureDirty() {
+        ++structureVersion_;
+        ++treeVersion_;
+    }
     void MarkLayoutDirty() { layoutDirty_ = true; }
     void NoteRectChanged(const UiRect& rect);
     // Called by the scene when an object changed parent or sibling place.
@@ -95,6 +99,8 @@ private:
     void Rebuild();
     void Visit(GameObject& object, int parent, int layer);
     void CollectWorldLabels();
+    bool UnderLayer(const GameObject& object) const;
+    void NoteComponentChange(const GameObject& object);
     void Layout();
     void LayoutChanged();
     void LayoutRange(int first, int end);
@@ -115,7 +121,8 @@ private:
     std::vector<int> changedNodes_;  // whose rects changed since the last layout
     std::uint64_t build_ = 0;
     std::uint64_t structureVersion_ = 1;
-    std::uint64_t builtStructure_ = 0;
+    std::uint64_t treeVersion_ = 1;  // rises only for changes under a layer
+    std::uint64_t builtTree_ = 0;
     std::uint64_t labelsHierarchy_ = 0;  // world labels depend on every object's root
     Vec2 laidOutScreen_{-1.0f};
     bool layoutDirty_ = true;  // all of it

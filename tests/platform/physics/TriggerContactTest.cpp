@@ -261,11 +261,11 @@ TEST_F(TriggerTest, EventsComeInPairOrderWhateverTheGridDoes) {
     }
     auto& b1 = Add<SphereCollider>("b1", Vec3(30, 0, 0), false);
     auto& b2 = Add<SphereCollider>("b2", Vec3(-30, 0, 0), false);
+    b1.radius = 4.0f;
+    b2.radius = 4.0f;
     Frame();
     b2.transform().SetLocalPosition(Vec3(2.9f, 1.1f, 1));
     b1.transform().SetLocalPosition(Vec3(3.1f, 0.9f, 1));
-    b1.radius = 4.0f;
-    b2.radius = 4.0f;
     Frame();
     EXPECT_EQ(Take(), (Journal{"z1 enter b1", "b1 enter z1", "z1 enter b2", "b2 enter z1",
                                "z2 enter b1", "b1 enter z2", "z2 enter b2", "b2 enter z2",

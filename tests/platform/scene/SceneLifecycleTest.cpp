@@ -220,6 +220,8 @@ public:
         journal_.push_back(label_);
         if (++updates_ == 2 && act) act();
     }
+    void Sleep() { SleepUpdates(); }
+    void Wake() { WakeUpdates(); }
     std::function<void()> act;
 
 private:
@@ -234,9 +236,12 @@ public:
     using Actor::Actor;
 };
 
+Actor& Of(GameObject& object) { return *object.GetComponent<Actor>(); }
+
 // What an Update switches on or off counts at once for the updaters still to
 // come in the same pass, and from the next frame for those already passed;
-// what it adds waits for its Start, and its order holds from then on.
+// what it adds waits for its Start, and its order holds from then on. So for
+// sleepers: one woken runs in the frames it would have run in awake.
 TEST_F(LifecycleTest, SwitchesDuringTheUpdatePassCountFromTheNextEntry) {
     struct Objects {
         Scene& scene;
@@ -287,6 +292,40 @@ TEST_F(LifecycleTest, SwitchesDuringTheUpdatePassCountFromTheNextEntry) {
          },
          {"first", "actor", "last"},
          {"actor", "last", "new"}},
+        {"putting a later one to sleep",
+         none,
+         [](Objects& o) { Of(o.last).Sleep(); },
+         {"first", "actor"},
+         {"first", "actor"}},
+        {"putting a later one to sleep and waking it",
+         none,
+         [](Objects& o) {
+             Of(o.last).Sleep();
+             Of(o.last).Wake();
+         },
+         {"first", "actor", "last"},
+         {"first", "actor", "last"}},
+        {"waking a later sleeper",
+         [](Objects& o) { Of(o.last).Sleep(); },
+         [](Objects& o) { Of(o.last).Wake(); },
+         {"first", "actor", "last"},
+         {"first", "actor", "last"}},
+        {"waking an earlier sleeper",
+         [](Objects& o) { Of(o.first).Sleep(); },
+         [](Objects& o) { Of(o.first).Wake(); },
+         {"actor", "last"},
+         {"first", "actor", "last"}},
+        {"waking a later sleeper, then destroying one after it",
+         [](Objects& o) {
+             Of(o.last).Sleep();
+             o.scene.CreateObject("extra").AddComponent<Actor>(o.seen, "extra");
+         },
+         [](Objects& o) {
+             Of(o.last).Wake();
+             o.scene.Destroy(*o.scene.Find("extra"));
+         },
+         {"first", "actor", "last", "extra"},
+         {"first", "actor", "last"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> seen;

@@ -143,6 +143,16 @@ public:
     }
 
     UiRect& Rect(const std::string& name) { return *rects_.at(name); }
+    GameObject& Object(const std::string& name) { return Rect(name).gameObject(); }
+    // Each followed by a look, so the next change meets a laid-out tree.
+    void Hide(const std::string& name) {
+        Object(name).SetActive(false);
+        Take();
+    }
+    void Show(const std::string& name) { Object(name).SetActive(true); }
+    void Move(const std::string& name, const std::string& under) {
+        Object(name).transform().SetParent(&Object(under).transform(), false);
+    }
 
     // Every node's layout, and what the pointer finds at each node's centre.
     struct LaidOut {
@@ -221,6 +231,22 @@ TEST(UiRect, ChangedRectsLayOutAsAWholePassWould) {
          {move("row2", Vec2(0, 700)), grow("topbar", Vec2(-100, 40))}},
         {"the same rect twice", {move("money", Vec2(10)), move("money", Vec2(-4, 2))}},
         {"more than a pass is worth", many},
+        // The tree rebuilt: what kept its place keeps its layout, the rest is laid out.
+        {"a row shown again",
+         {[](RectTree& t) { t.Hide("row1"); }, [](RectTree& t) { t.Show("row1"); }}},
+        {"a row moved to the HUD", {[](RectTree& t) { t.Move("row0", "topbar"); }}},
+        {"a row given a mask", {[](RectTree& t) { t.Object("row2").AddComponent<UiMask>(); }}},
+        {"rows re-ordered, one made", {[](RectTree& t) {
+             t.Object("row2").transform().SetSiblingIndex(0);
+             t.ui.Element("new", &t.Object("row1"), Vec2(0.3f), Vec2(40));
+         }}},
+        {"a row moved while its list was hidden",
+         {[](RectTree& t) { t.Hide("list"); }, move("row1", Vec2(0, 55)),
+          [](RectTree& t) { t.Show("list"); }}},
+        {"a rect moved while the tree waits for a rebuild",
+         {[](RectTree& t) { t.Object("close").SetActive(false); }, move("row0", Vec2(9, 0))}},
+        {"a rect moved, then the tree rebuilt before a look",
+         {move("row0/icon", Vec2(5)), [](RectTree& t) { t.Object("close").SetActive(false); }}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
