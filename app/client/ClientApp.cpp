@@ -282,8 +282,12 @@ bool ClientApp::DrawScene(glm::ivec2 drawable) {
     const glm::ivec2 scaled =
         glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
     sceneRenderer_.Draw(game_.scene(), scaled, sceneTarget_.Prepare(scaled));
-    // Back to the window, and the scene handed to software GL's raster threads
-    // now, while the interface is built.
+    if (!imgui_.holdsBackdrop()) {
+        // At once: the raster threads of software GL stretch it while the interface is built.
+        sceneTarget_.Present(drawable);
+        return false;
+    }
+    // Laid in later, where the panel's picture leaves it seen; handed to the raster threads now.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();
     return true;

@@ -67,7 +67,7 @@ private:
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();
-    // True when the scene went into its target, still to be laid into the window.
+    // True when the scene's target is still to be laid into the window.
     bool DrawScene(glm::ivec2 drawable);
     void PrintTiming() const;
 

@@ -29,6 +29,8 @@ public:
     // `present` lays the 3D scene's picture into the window (see UiDrawDataRenderer).
     void EndFrame(UiDrawLists& interface, const UiDrawDataRenderer::ScenePresenter& present);
     const Fonts& fonts() const { return fonts_; }
+    // Whether the interface will likely cover much of the window with a kept picture.
+    bool holdsBackdrop() const { return renderer_->holdsBackdrop(); }
 
 private:
     Window& window_;

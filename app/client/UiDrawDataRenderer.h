@@ -41,6 +41,8 @@ public:
     void ForgetBackdrop() { backdrop_.Forget(); }
     // Whether the last frame drew its backdrop from the picture.
     bool backdropFromPicture() const { return fromPicture_; }
+    // Whether a picture of the backdrop is held: the next frame likely draws from it.
+    bool holdsBackdrop() const { return backdrop_.held(); }
 
 private:
     // Whether the backdrop's kept picture stands in for it this frame (drawn first where needed).
