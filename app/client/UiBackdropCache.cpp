@@ -79,6 +79,13 @@ ImTextureID UiBackdropCache::texture() const {
 
 bool UiBackdropCache::BeginPicture() {
     if (failed_) return false;
+    // No copy goes into a multisampled window (--msaa): it keeps drawing the panel itself.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (samples > 0) {
+        failed_ = true;
+        return false;
+    }
     if ((target_.size() != size_ || target_.framebuffer() == 0) &&
         !target_.Make(size_, GL_NEAREST)) {  // one texel a pixel: read back unchanged
         LogWarning("the interface's backdrop has no framebuffer: drawn afresh every frame");
