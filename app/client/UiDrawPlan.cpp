@@ -40,7 +40,8 @@ bool IsBackdrop(const UiNode& layerRoot) {
 // A control the player cannot use looks it; a slider that cannot be dragged
 // is a progress bar and looks as bright as ever.
 bool IsDisabled(const std::vector<UiNode>& nodes, const UiNode& node) {
-    if (node.selectableNode < 0) return false;
+    if (node.selectableNode < 0 || (node.graphic != nullptr && !node.graphic->dimsWithControl))
+        return false;
     const UiSelectable* control = nodes[node.selectableNode].selectable;
     return dynamic_cast<const UiSlider*>(control) == nullptr && !control->IsInteractable();
 }

@@ -13,15 +13,16 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kArt{
-    "",           "round",      "pill",     "circle", "ring",    "panel",     "button",
-    "hud_topbar", "icon_money", "icon_gem", "hand",   "hand_up", "hand_right"};
+constexpr std::array<std::string_view, 14> kArt{
+    "",           "round",      "pill",     "circle", "ring",    "panel",      "button",
+    "hud_topbar", "icon_money", "icon_gem", "hand",   "hand_up", "hand_right", "tick"};
 
 constexpr float kRoundRadius = 24.0f;
 constexpr float kPanelRadius = 40.0f;
 constexpr float kButtonRadius = 30.0f;
 constexpr float kButtonBevel = 12.0f;    // the raised edge below a button's face
 constexpr float kRingThickness = 0.16f;  // of the ring's size
+constexpr float kTickThickness = 0.16f;  // of the tick's size
 
 float Smaller(const UiBox& box) { return std::min(box.Size().x, box.Size().y); }
 
@@ -80,6 +81,8 @@ void UiPictures::Whole(const std::string& picture, const UiBox& box, const UiPic
         icons_.Draw(UiIcons::kGems, box, c.w);
     else if (picture == "hand" || picture == "hand_up" || picture == "hand_right")
         Hand(box, style, picture);
+    else if (picture == "tick")
+        Tick(box, c);
     else if (const int car = UiCarPictures::TypeOf(picture); car >= 0)
         UiCarPictures(painter_).Draw(car, box, c.w);
     else if (!badges_.Draw(picture, box, c.w))
@@ -109,6 +112,21 @@ void UiPictures::Rounded(const UiBox& box, float radius, const UiPictureStyle& s
     // A faint rim of light keeps a dark box apart from a dark background.
     painter_.Outline(box, radius, Vec4(1.0f, 1.0f, 1.0f, 0.09f * c.w),
                      std::max(1.0f, 2.0f * style.unitPoints));
+}
+
+// Two thick strokes, each a little longer than its arm so that they meet whole.
+void UiPictures::Tick(const UiBox& box, Vec4 color) {
+    const float size = Smaller(box);
+    const Vec2 origin = box.Center() - Vec2(size * 0.5f);
+    const auto at = [&](float x, float y) { return origin + Vec2(x, y) * size; };
+    const Vec2 corner = at(0.40f, 0.78f);
+    const float half = size * kTickThickness * 0.5f;
+    for (const Vec2 end : {at(0.12f, 0.50f), at(0.90f, 0.22f)}) {
+        const Vec2 along = glm::normalize(corner - end);
+        const Vec2 side = Vec2(-along.y, along.x) * half;
+        const Vec2 tip = corner + along * half;
+        painter_.Polygon({end + side, tip + side, tip - side, end - side}, color);
+    }
 }
 
 void UiPictures::Panel(const UiBox& box, const UiPictureStyle& style) {

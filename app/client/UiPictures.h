@@ -10,6 +10,7 @@
 //   "icon_money", "icon_gem"  the currency icons
 //   "hand", "hand_up", "hand_right"  the tutorial's pointing hand, fingertip at the
 //                 bottom / top / right
+//   "tick"        a check mark (a state reached: built, at the last level)
 //   "prestige_car_00" .. "prestige_car_11"  the car types (UiCarPictures)
 //   level and booster badges  see UiBadges.h
 // Any other id has no art yet: a rounded panel with an accent of its own.
@@ -45,6 +46,7 @@ private:
                     float amount);
     void Rounded(const UiBox& box, float radius, const UiPictureStyle& style);
     void Hand(const UiBox& box, const UiPictureStyle& style, const std::string& picture);
+    void Tick(const UiBox& box, Vec4 color);
     void Panel(const UiBox& box, const UiPictureStyle& style);
     void Button(const UiBox& box, const UiPictureStyle& style);
     void TopBar(const UiBox& box, const UiPictureStyle& style);

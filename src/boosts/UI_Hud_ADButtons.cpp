@@ -7,6 +7,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/ui/UiViewGroup.h"
 #include "state/DataBase.h"
 
 namespace tw {
@@ -90,12 +91,17 @@ Routine UI_Hud_ADButtons::Cooldown(float firstWait) {
 }
 
 // Shown buttons move to their slot (taking the slot's height first when they
-// come in from the side); hidden ones slide off to the rest position.
+// come in from the side); hidden ones slide off to the rest position. A button
+// on its way out lets the one that closes up into its slot be pressed through it.
 void UI_Hud_ADButtons::Layout() {
     for (int b = 0; b < kButtons; ++b) {
         UiRect* rect = buttons[At(b)].Get();
         if (rect == nullptr) continue;
         const int slot = SlotOf(b);
+        if (auto* group = rect->gameObject().GetComponent<UiViewGroup>()) {
+            group->alpha = slot >= 0 ? 1.0f : kLeavingAlpha;
+            group->interactable = group->blocksRaycasts = slot >= 0;
+        }
         Vec2 target{position_reset.x, rect->anchoredPosition().y};
         if (slot >= 0 && slot < static_cast<int>(positions.size())) {
             target = positions[static_cast<std::size_t>(slot)];

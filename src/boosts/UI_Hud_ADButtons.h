@@ -24,15 +24,17 @@ public:
     static constexpr int kCooldown = 60;
     static constexpr int kDisplay = 30;
     static constexpr float kSlide = 1.0f;
+    static constexpr float kLeavingAlpha = 0.5f;
     static constexpr float kNewPlayerWait = 300.0f;
 
     static UI_Hud_ADButtons* Instance() { return instance_; }
 
     Ref<DataBase> dataBase;
-    std::array<Ref<UiRect>, kButtons> buttons;  // configured; may be absent
-    std::vector<int> buttons_active;            // shown buttons, in the order shown
-    std::vector<Vec2> positions;                // slot i of the i-th shown button
-    Vec2 position_reset{0.0f};                  // its x is where hidden buttons rest
+    // Configured, may be absent; a view group on a button's object shows it leaving.
+    std::array<Ref<UiRect>, kButtons> buttons;
+    std::vector<int> buttons_active;  // shown buttons, in the order shown
+    std::vector<Vec2> positions;      // slot i of the i-th shown button
+    Vec2 position_reset{0.0f};        // its x is where hidden buttons rest
     // timer_extraWorkers ... timer_expressDepartures: cool-down seconds.
     std::array<int, kButtons> timers{kCooldown, kCooldown, kCooldown, kCooldown};
     // timer_extraWorkers_active ...: display seconds of a shown button.

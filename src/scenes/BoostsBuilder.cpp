@@ -1,6 +1,7 @@
 #include "scenes/BoostsBuilder.h"
 
 #include <array>
+#include <string>
 
 #include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
@@ -38,8 +39,9 @@ AdOffer* OfferOf() {
     return panel != nullptr ? &panel->offer : nullptr;
 }
 
-// The HUD's offer buttons rest off the screen's right edge and slide into
-// slots from the top down; each opens its offer panel.
+// The HUD's offer buttons rest off the screen's right edge, where the layout
+// puts them, and slide into its slots (slot_offer_<i>, from the top down);
+// each opens its offer panel.
 void WireHudButtons(Scene& scene) {
     UI_Hud_ADButtons* hud = UI_Hud_ADButtons::Instance();
     UI_Windows* windows = UI_Windows::Instance();
@@ -54,12 +56,15 @@ void WireHudButtons(Scene& scene) {
         {"button_hud_expressEntrances", &UI_Windows::Panel_ExpressEntrance_Open},
         {"button_hud_expressDepartures", &UI_Windows::Panel_ExpressDeparture_Open},
     }};
-    hud->position_reset = {260.0f, 0.0f};
     for (std::size_t b = 0; b < kRows.size(); ++b) {
         GameObject* object = scene.Find(kRows[b].name);
-        if (object == nullptr) continue;
-        hud->buttons[b] = object->GetComponent<UiRect>();
-        hud->positions.push_back({-24.0f, 420.0f - 170.0f * static_cast<float>(b)});
+        GameObject* slot = scene.Find("slot_offer_" + std::to_string(b));
+        if (object == nullptr || slot == nullptr) continue;
+        UiRect* rect = object->GetComponent<UiRect>();
+        hud->buttons[b] = rect;
+        hud->position_reset = rect->anchoredPosition();
+        hud->positions.push_back(slot->GetComponent<UiRect>()->anchoredPosition());
+        object->AddComponent<UiViewGroup>();
         if (UiButton* button = object->GetComponent<UiButton>())
             button->onPress.Subscribe(hud, [windows, open = kRows[b].open] { (windows->*open)(); });
     }

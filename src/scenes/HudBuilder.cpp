@@ -50,6 +50,8 @@ UI_Hud& HudBuilder::Build() {
     hud.button_investor = layout.Component<UiRect>("button_investor");
     hud.pos2_investorButton = hud.button_investor->anchoredPosition();
     hud.pos1_investorButton = Vec2(-24.0f, hud.pos2_investorButton.y);
+    UiViewGroup& investor = layout.Element("button_investor").AddComponent<UiViewGroup>();
+    investor.interactable = investor.blocksRaycasts = false;  // until the investor comes
     for (const char* group : {"hudButtons", "hudRow", "button_investor", "button_hud_extraWorkers",
                               "button_hud_expressProducers", "button_hud_expressEntrances",
                               "button_hud_expressDepartures"})

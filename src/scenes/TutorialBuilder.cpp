@@ -86,6 +86,7 @@ void TutorialBuilder::BuildHands(UI_Panel_Tutorial& tutorial) const {
         image.picture = hand.points == "down" ? "hand" : "hand_" + hand.points;
         image.color = kSkin;
         image.raycastTarget = false;
+        image.dimsWithControl = false;  // it points at the button while the money is short too
         hand_object.SetActive(false);
         tutorial.tutorialHands.emplace_back(&hand_object);
     }

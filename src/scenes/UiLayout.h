@@ -20,6 +20,7 @@ struct UiLayout {
         std::string picture;
         Vec4 color{1.0f};
         bool raycastTarget = true;
+        bool dimsWithControl = true;
         UiFillMethod fillMethod = UiFillMethod::None;
         float fillAmount = 1.0f;
     };
@@ -30,6 +31,7 @@ struct UiLayout {
         Vec4 color{1.0f};
         UiTextAlign alignment = UiTextAlign::Center;
         bool raycastTarget = false;
+        bool dimsWithControl = true;
         bool wrap = true;
         // Fitted to its rect between these sizes when set (long amounts shrink).
         std::optional<Vec2> autoSize;  // (min, max)

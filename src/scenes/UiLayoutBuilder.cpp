@@ -21,6 +21,7 @@ void AddImage(const UiLayout::Image& from, GameObject& object) {
     image.picture = from.picture;
     image.color = from.color;
     image.raycastTarget = from.raycastTarget;
+    image.dimsWithControl = from.dimsWithControl;
     image.fillMethod = from.fillMethod;
     image.fillAmount = from.fillAmount;
 }
@@ -32,6 +33,7 @@ void AddLabel(const UiLayout::Label& from, GameObject& object) {
     label.color = from.color;
     label.alignment = from.alignment;
     label.raycastTarget = from.raycastTarget;
+    label.dimsWithControl = from.dimsWithControl;
     label.wordWrap = from.wrap;
     if (from.autoSize) {
         label.autoSize = true;

@@ -72,9 +72,10 @@ UiFillMethod FillMethod(const JsonReader& r) {
 }
 
 UiLayout::Image ReadImage(const JsonReader& r) {
-    OnlyKeys(r, {"picture", "color", "raycastTarget", "fill"});
+    OnlyKeys(r, {"picture", "color", "raycastTarget", "dimsWithControl", "fill"});
     UiLayout::Image image{r["picture"].String(), Colour(r["color"]),
                           BoolOr(r, "raycastTarget", true)};
+    image.dimsWithControl = BoolOr(r, "dimsWithControl", true);
     if (r.Has("fill")) {
         const JsonReader fill = r["fill"];
         OnlyKeys(fill, {"method", "amount"});
@@ -87,8 +88,8 @@ UiLayout::Image ReadImage(const JsonReader& r) {
 }
 
 UiLayout::Label ReadLabel(const JsonReader& r) {
-    OnlyKeys(
-        r, {"text", "key", "fontSize", "color", "alignment", "raycastTarget", "wrap", "autoSize"});
+    OnlyKeys(r, {"text", "key", "fontSize", "color", "alignment", "raycastTarget",
+                 "dimsWithControl", "wrap", "autoSize"});
     UiLayout::Label label;
     label.text = r.Has("text") ? r["text"].String() : "";
     label.key = r.Has("key") ? r["key"].String() : "";
@@ -99,6 +100,7 @@ UiLayout::Label ReadLabel(const JsonReader& r) {
     label.color = Colour(r["color"]);
     label.alignment = Alignment(r["alignment"]);
     label.raycastTarget = BoolOr(r, "raycastTarget", false);
+    label.dimsWithControl = BoolOr(r, "dimsWithControl", true);
     label.wrap = BoolOr(r, "wrap", true);
     if (r.Has("autoSize")) {
         const Vec2 range = r["autoSize"].Vector2();

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/ui/UiViewGroup.h"
 #include "state/DataBase.h"
 #include "state/IntegerSystem.h"
 #include "ui/CoinPopupController.h"
@@ -65,12 +66,16 @@ void UI_Hud::UpdateMultipliersText() {
     label->text = factor == 4 ? "x4" : "x2";
 }
 
-void UI_Hud::ShowInvestorButton() { MoveInvestorButton(pos1_investorButton); }
-void UI_Hud::HideInvestorButton() { MoveInvestorButton(pos2_investorButton); }
+void UI_Hud::ShowInvestorButton() { MoveInvestorButton(pos1_investorButton, true); }
+void UI_Hud::HideInvestorButton() { MoveInvestorButton(pos2_investorButton, false); }
 
-void UI_Hud::MoveInvestorButton(Vec2 to) {
-    if (UiRect* rect = button_investor.Get())
-        TweenAnchoredPosition(*rect, to, kInvestorSlide, Ease::InOutExpo);
+// Off the screen or on its way there it takes no press (a view group on its object says so).
+void UI_Hud::MoveInvestorButton(Vec2 to, bool shown) {
+    UiRect* rect = button_investor.Get();
+    if (rect == nullptr) return;
+    if (auto* group = rect->gameObject().GetComponent<UiViewGroup>())
+        group->interactable = group->blocksRaycasts = shown;
+    TweenAnchoredPosition(*rect, to, kInvestorSlide, Ease::InOutExpo);
 }
 
 void UI_Hud::FillPool() {

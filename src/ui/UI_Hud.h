@@ -70,7 +70,7 @@ public:
 private:
     Ads_Controller* Ads();
     void FillPool();
-    void MoveInvestorButton(Vec2 to);
+    void MoveInvestorButton(Vec2 to, bool shown);
     Routine PopupsEffect(double coins, Vec2 spawnpos);
     void Spawn(CoinPopupController& popup, double coins, Vec2 spawnpos, Vec2 target);
 

@@ -148,6 +148,10 @@ TEST_F(UiDrawPlanTest, APressedButtonSqueezesItsSubtreeAndADisabledOneGreysIt) {
     for (const UiDrawItem& item : Plan()) EXPECT_FALSE(item.disabled);
     button.interactable = false;
     for (const UiDrawItem& item : Plan()) EXPECT_TRUE(item.disabled);
+    text.dimsWithControl = false;  // a hand pointing at it, the chosen tab's caption
+    EXPECT_TRUE(Plan()[0].disabled);
+    EXPECT_FALSE(plan.items()[1].disabled);
+    text.dimsWithControl = true;
     button.interactable = true;
     face.gameObject().AddComponent<UiViewGroup>().interactable = false;
     for (const UiDrawItem& item : Plan()) EXPECT_TRUE(item.disabled);

@@ -71,6 +71,8 @@ protected:
 };
 
 TEST_F(MainSceneTutorialTest, TheStartTutorialPlaysStepByStepAndEndsWithTheGameOpen) {
+    const Transform& camera = scene.Find("Main Camera")->transform();
+    const Vec3 startView = camera.Position();
     EXPECT_EQ(Step(), 0);
     EXPECT_EQ(Message(), Translated("tutorial_start_0"));
     EXPECT_TRUE(Shown("HUD").is_null()) << "the HUD waits";
@@ -142,9 +144,14 @@ TEST_F(MainSceneTutorialTest, TheStartTutorialPlaysStepByStepAndEndsWithTheGameO
         EXPECT_FALSE(pv.dirty) << name << " cleaned";
     }
     EXPECT_EQ(Step(), 24);
+    DataBase::Instance()->RemoveMoney(DataBase::Instance()->money);  // no office tutorial yet
     Next();
     EXPECT_EQ(Step(), UI_Panel_Tutorial::kFinished);
     EXPECT_FALSE(Shown("HUD").is_null());
+    ui.Wait(1.5);
+    EXPECT_LT(glm::distance(camera.Position(), startView), 0.01f)
+        << "the view the game started with, not the solar roof";
+    DataBase::Instance()->AddMoney(1e10);
     ui.Wait(2.5);
     EXPECT_EQ(tutorial().tutorialStep_office, 0) << "the money covers the second producer";
     EXPECT_EQ(Message(), Translated("tutorial_prestige_0")) << "and the first prestige";

@@ -63,7 +63,12 @@ TEST(TutorialScriptTest, AFaultNamesTheField) {
              j["steps"][0] = nlohmann::json::array({{{"do", "ShowDialogue_start"}, {"index", 0}}});
          },
          "steps"},
-        {"no office view", [](nlohmann::json& j) { j["cameraParentPositions"].erase(7); },
+        {"no office view",
+         [](nlohmann::json& j) {
+             nlohmann::json& places = j["cameraParentPositions"];
+             places.erase(places.begin() + 7, places.end());
+             j["steps"][25] = {{{"do", "ResetTutorial"}}};
+         },
          "cameraParentPositions"},
         {"no prestige hand", [](nlohmann::json& j) { j["hands"].erase(9); }, "hands"},
         {"a hand pointing nowhere", [](nlohmann::json& j) { j["hands"][0]["points"] = "left"; },

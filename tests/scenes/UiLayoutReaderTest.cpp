@@ -30,7 +30,7 @@ nlohmann::json Minimal() {
         "children": [{
           "name": "text", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "position": [0, 0], "size": [300, 80],
           "label": {"text": "hi", "fontSize": 40, "color": "#FFFFFF80", "alignment": "Right",
-                    "autoSize": [20, 40], "wrap": false}
+                    "autoSize": [20, 40], "wrap": false, "dimsWithControl": false}
         }]
       }]
     })");
@@ -49,12 +49,14 @@ TEST(UiLayoutReaderTest, ReadsLayerElementsAndWidgets) {
     EXPECT_EQ(bar.anchorMax, Vec2(1, 1));
     EXPECT_EQ(bar.image->picture, "round");
     EXPECT_TRUE(bar.image->raycastTarget);
+    EXPECT_TRUE(bar.image->dimsWithControl);
     EXPECT_FALSE(bar.group->interactable);
     const UiLayout::Element& text = bar.children.at(0);
     EXPECT_EQ(text.anchorMin, Vec2(0.5f));
     EXPECT_EQ(text.label->alignment, UiTextAlign::Right);
     EXPECT_FLOAT_EQ(text.label->color.w, 128.0f / 255.0f);
     EXPECT_FALSE(text.label->raycastTarget);
+    EXPECT_FALSE(text.label->dimsWithControl);
     EXPECT_EQ(text.label->autoSize, Vec2(20, 40));
     EXPECT_FALSE(text.label->wrap);
     // The shipped HUD reads too.
@@ -89,6 +91,8 @@ TEST(UiLayoutReaderTest, NamesTheFieldOfEveryFault) {
          },
          "elements[0].children[0].label.autoSize"},
         {[&](auto& d) { first(d)["group"]["alpha"] = 2; }, "elements[0].group.alpha"},
+        {[&](auto& d) { first(d)["image"]["dimsWithControl"] = 1; },
+         "elements[0].image.dimsWithControl"},
         {[&](auto& d) { d["layer"]["matchWidthOrHeight"] = -1; }, "layer.matchWidthOrHeight"},
         {[&](auto& d) { text(d)["name"] = "a/b"; }, "elements[0].children[0].name"},
         {[&](auto& d) {

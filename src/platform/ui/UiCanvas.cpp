@@ -51,22 +51,32 @@ void UiCanvas::Unregister(UiComponent& component) {
     NoteComponentChange(component.gameObject());
 }
 
-bool UiCanvas::UnderLayer(const GameObject& object) const {
+UiScaler* UiCanvas::LayerOf(const GameObject& object) const {
     const Transform* root = &object.transform();
     while (root->Parent() != nullptr) root = root->Parent();
-    return std::any_of(scalers_.begin(), scalers_.end(),
-                       [root](const UiScaler* scaler) { return &scaler->transform() == root; });
+    const auto layer = std::find_if(scalers_.begin(), scalers_.end(),
+                                    [root](const UiScaler* s) { return &s->transform() == root; });
+    return layer != scalers_.end() ? *layer : nullptr;
 }
 
 // A component outside every layer (a sale's amount over a machine) changes
-// only the world labels. One that left a layer since the last build moved
-// while it had components, which rebuilds the tree anyway.
+// only the world labels; one under a layer, only that layer's part of the
+// tree. One that left a layer since the last build moved while it had
+// components, which rebuilds the whole tree anyway.
 void UiCanvas::NoteComponentChange(const GameObject& object) {
     ++structureVersion_;
-    if (UnderLayer(object)) {
-        ++treeVersion_;
-    } else {
+    const UiScaler* scaler = LayerOf(object);
+    if (scaler == nullptr) {
         worldLabelsStale_ = true;
+        return;
+    }
+    ++treeVersion_;
+    const auto layer = std::find_if(layers_.begin(), layers_.end(),
+                                    [scaler](const Layer& l) { return l.scaler == scaler; });
+    if (layer != layers_.end()) {
+        layer->changed = true;
+    } else {
+        wholeTree_ = true;
     }
 }
 
@@ -76,15 +86,20 @@ void UiCanvas::NoteMoved(const GameObject& object) {
 }
 
 void UiCanvas::NoteRectChanged(const UiRect& rect) {
-    // Outside the current tree, or before a rebuild or a whole layout, there is nothing to note.
-    if (layoutDirty_ || builtTree_ != treeVersion_ || rect.nodeBuild_ != build_) return;
+    // Outside the current tree or before a whole layout there is nothing to note;
+    // a rebuild keeps the note for a layer it keeps.
+    if (layoutDirty_ || rect.nodeBuild_ != build_) return;
+    QueueLayout(rect.nodeIndex_);
+}
+
+void UiCanvas::QueueLayout(int node) {
     // Past a handful, one pass over everything is as cheap as sorting the changes.
     constexpr std::size_t kMostChanges = 32;
     if (changedNodes_.size() == kMostChanges) {
         layoutDirty_ = true;
         return;
     }
-    changedNodes_.push_back(rect.nodeIndex_);
+    changedNodes_.push_back(node);
 }
 
 void UiCanvas::EnsureLayout() {
@@ -100,26 +115,95 @@ void UiCanvas::EnsureLayout() {
 
 void UiCanvas::Rebuild() {
     builtTree_ = treeVersion_;
-    layoutDirty_ = true;
     ++build_;
+    if (wholeTree_) {
+        RebuildAll();
+    } else {
+        RebuildChangedLayers();
+    }
+    worldLabelsStale_ = true;  // collected when asked for: only the client draws them
+}
+
+void UiCanvas::RebuildAll() {
+    wholeTree_ = false;
+    layoutDirty_ = true;
     nodes_.clear();
     catchers_.clear();
-    std::vector<UiScaler*> sorted = scalers_;
+    layers_.clear();
+    for (UiScaler* scaler : SortedLayers()) {
+        Layer& layer = layers_.emplace_back(Layer{scaler});
+        layer.first = static_cast<int>(nodes_.size());
+        Visit(scaler->gameObject(), -1, static_cast<int>(layers_.size()) - 1);
+        layer.end = static_cast<int>(nodes_.size());
+    }
+    catchBoxes_.assign(catchers_.size(), UiBox{});
+}
+
+std::vector<UiScaler*> UiCanvas::SortedLayers() const {
+    std::vector<UiScaler*> sorted;
+    for (UiScaler* scaler : scalers_) {
+        if (scaler->transform().Parent() == nullptr) {
+            sorted.push_back(scaler);
+        } else {
+            LogOnce("UiScaler on '" + scaler->gameObject().name +
+                    "' is ignored: only a root object is a layer");
+        }
+    }
     std::stable_sort(sorted.begin(), sorted.end(), [](const UiScaler* a, const UiScaler* b) {
         return a->sortOrder() < b->sortOrder();
     });
-    layers_.clear();
-    for (UiScaler* scaler : sorted) {
-        GameObject& root = scaler->gameObject();
-        if (root.transform().Parent() != nullptr) {
-            LogOnce("UiScaler on '" + root.name + "' is ignored: only a root object is a layer");
-            continue;
+    return sorted;
+}
+
+// Layers are independent: their order, sort orders and scales are unchanged
+// (those rebuild the whole tree), so an unchanged layer's nodes and layout
+// are only moved to their new place, and a changed one is collected and laid
+// out again.
+void UiCanvas::RebuildChangedLayers() {
+    previous_.swap(nodes_);
+    previousCatchers_.swap(catchers_);
+    previousBoxes_.swap(catchBoxes_);
+    previousChanges_.swap(changedNodes_);
+    nodes_.clear();
+    catchers_.clear();
+    catchBoxes_.clear();
+    changedNodes_.clear();
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        Layer& layer = layers_[l];
+        const int first = static_cast<int>(nodes_.size());
+        if (layer.changed) {
+            Visit(layer.scaler->gameObject(), -1, static_cast<int>(l));
+            catchBoxes_.resize(catchers_.size());  // laid out below
+            if (static_cast<int>(nodes_.size()) > first) QueueLayout(first);
+        } else {
+            KeepLayer(layer, first - layer.first);
         }
-        layers_.push_back(Layer{scaler});
-        Visit(root, -1, static_cast<int>(layers_.size()) - 1);
+        layer.first = first;
+        layer.end = static_cast<int>(nodes_.size());
+        layer.changed = false;
     }
-    catchBoxes_.assign(catchers_.size(), UiBox{});
-    worldLabelsStale_ = true;  // collected when asked for: only the client draws them
+}
+
+void UiCanvas::KeepLayer(const Layer& layer, int shift) {
+    const auto moved = [shift](int& index) {
+        if (index >= 0) index += shift;
+    };
+    for (int n = layer.first; n < layer.end; ++n) {
+        UiNode& node = nodes_.emplace_back(previous_[n]);
+        for (int* index : {&node.parent, &node.groupNode, &node.groupParent, &node.selectableNode,
+                           &node.scrollNode, &node.end})
+            moved(*index);
+        node.rect->nodeIndex_ = n + shift;
+        node.rect->nodeBuild_ = build_;
+    }
+    auto k = std::lower_bound(previousCatchers_.begin(), previousCatchers_.end(), layer.first);
+    for (; k != previousCatchers_.end() && *k < layer.end; ++k) {
+        catchers_.push_back(*k + shift);
+        catchBoxes_.push_back(previousBoxes_[k - previousCatchers_.begin()]);
+    }
+    for (const int n : previousChanges_) {
+        if (n >= layer.first && n < layer.end) QueueLayout(n + shift);
+    }
 }
 
 void UiCanvas::CollectWorldLabels() {

@@ -80,6 +80,7 @@ public:
     void MarkStructureDirty() {
         ++structureVersion_;
         ++treeVersion_;
+        wholeTree_ = true;
     }
     void MarkLayoutDirty() { layoutDirty_ = true; }
     void NoteRectChanged(const UiRect& rect);
@@ -94,12 +95,20 @@ private:
     struct Layer {
         UiScaler* scaler = nullptr;
         float scaleFactor = 1.0f;
+        int first = 0;  // its nodes: [first, end)
+        int end = 0;
+        bool changed = false;  // since the last build
     };
     void EnsureLayout();
     void Rebuild();
+    void RebuildAll();
+    std::vector<UiScaler*> SortedLayers() const;
+    void RebuildChangedLayers();
+    void KeepLayer(const Layer& layer, int shift);
+    void QueueLayout(int node);
     void Visit(GameObject& object, int parent, int layer);
     void CollectWorldLabels();
-    bool UnderLayer(const GameObject& object) const;
+    UiScaler* LayerOf(const GameObject& object) const;
     void NoteComponentChange(const GameObject& object);
     void Layout();
     void LayoutChanged();
@@ -119,6 +128,11 @@ private:
     std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
     std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
     std::vector<int> changedNodes_;  // whose rects changed since the last layout
+    // The last build, while changed layers are rebuilt.
+    std::vector<UiNode> previous_;
+    std::vector<int> previousCatchers_;
+    std::vector<UiBox> previousBoxes_;
+    std::vector<int> previousChanges_;
     std::uint64_t build_ = 0;
     std::uint64_t structureVersion_ = 1;
     std::uint64_t treeVersion_ = 1;  // rises only for changes under a layer
@@ -126,6 +140,7 @@ private:
     std::uint64_t labelsHierarchy_ = 0;  // world labels depend on every object's root
     Vec2 laidOutScreen_{-1.0f};
     bool layoutDirty_ = true;  // all of it
+    bool wholeTree_ = true;    // the next rebuild collects every layer
     bool worldLabelsStale_ = true;
 };
 

@@ -245,6 +245,15 @@ TEST(UiRect, ChangedRectsLayOutAsAWholePassWould) {
           [](RectTree& t) { t.Show("list"); }}},
         {"a rect moved while the tree waits for a rebuild",
          {[](RectTree& t) { t.Object("close").SetActive(false); }, move("row0", Vec2(9, 0))}},
+        // Only the changed layer is collected again; the other keeps its nodes and notes.
+        {"a HUD rect moved, then a row hidden",
+         {move("money", Vec2(7, -3)), [](RectTree& t) { t.Hide("row1"); }}},
+        {"a row moved, then the HUD's money hidden",
+         {move("row0", Vec2(0, 20)), [](RectTree& t) { t.Hide("money"); }}},
+        {"both layers changed at once", {[](RectTree& t) {
+             t.Object("money").SetActive(false);
+             t.ui.Element("new", &t.Object("list"), Vec2(0.5f), Vec2(300));
+         }}},
         {"a rect moved, then the tree rebuilt before a look",
          {move("row0/icon", Vec2(5)), [](RectTree& t) { t.Object("close").SetActive(false); }}},
     };
