@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -77,6 +78,8 @@ void PhysicsWorld::Add(Collider& collider) {
         registrations_.emplace_back();
         near_.emplace_back();
         touches_.emplace_back();
+        pending_.push_back(0);
+        syncing_.push_back(0);
         if (movedBits_.size() * 64 <= slot) {
             movedBits_.push_back(0);
             pendingBits_.push_back(0);
@@ -160,9 +163,10 @@ void PhysicsWorld::SyncPoses() {
     std::fill(movedBits_.begin(), movedBits_.end(), 0);
     moved_.clear();
     syncing_.swap(pending_);
-    pending_.clear();
+    const std::size_t count = std::exchange(pendingCount_, 0);
     std::fill(pendingBits_.begin(), pendingBits_.end(), 0);  // all of them are in syncing_
-    for (std::uint32_t s : syncing_) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t s = syncing_[i];
         Tracked& t = tracked_[s];
         if (t.collider == nullptr) continue;
         t.transform->PoseRead();
@@ -192,6 +196,12 @@ void PhysicsWorld::Read(std::uint32_t slot) {
     }
 }
 
+inline void PhysicsWorld::Settle(std::uint32_t slot) {
+    Hot& h = hot_[slot];
+    h.bounds = shapes_[slot].bounds;
+    if (!h.padded.Contains(h.bounds)) Refit(slot, tracked_[slot].trigger);
+}
+
 // Follows a move the transform reported; false when the pose is the one placed.
 bool PhysicsWorld::Sync(std::uint32_t slot) {
     Tracked& t = tracked_[slot];
@@ -207,12 +217,6 @@ bool PhysicsWorld::Sync(std::uint32_t slot) {
     }
     Settle(slot);
     return true;
-}
-
-void PhysicsWorld::Settle(std::uint32_t slot) {
-    Hot& h = hot_[slot];
-    h.bounds = shapes_[slot].bounds;
-    if (!h.padded.Contains(h.bounds)) Refit(slot, tracked_[slot].trigger);
 }
 
 // Contacts begin and end only where something moved.
@@ -504,10 +508,11 @@ bool PhysicsWorld::RayHit(std::uint32_t slot, const Ray& ray, float maxDistance,
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                           RaycastHit& hit) const {
+                           RaycastHit& hit) {
+    GatherOnRay(ray, maxDistance);
     bool found = false;
     float best = maxDistance;
-    for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+    for (std::uint32_t s : found_) {
         float d = 0.0f;
         if (!RayHit(s, ray, best, layerMask, d) || (found && d >= best)) continue;
         found = true;
@@ -518,9 +523,10 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t laye
 }
 
 void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                              std::vector<RaycastHit>& hits) const {
+                              std::vector<RaycastHit>& hits) {
     hits.clear();
-    for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+    GatherOnRay(ray, maxDistance);
+    for (std::uint32_t s : found_) {
         float d = 0.0f;
         if (RayHit(s, ray, maxDistance, layerMask, d)) {
             hits.push_back({tracked_[s].collider, ray.At(d), d});
@@ -535,36 +541,51 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::uint32_t layerM
                                  std::vector<Collider*>& out) {
     out.clear();
     if (!(radius >= 0.0f)) return;
-    ++queryStamp_;
-    found_.clear();
     const Aabb box{center - radius, center + radius};
-    const SpatialGrid::CellRange range = grid_.RangeOf(box);
-    const auto consider = [&](std::uint32_t s) {
-        ConsiderForSphere(s, box, center, radius, layerMask);
-    };
-    if (range.CellCount() > static_cast<std::int64_t>(hot_.size())) {
-        for (std::uint32_t s = 0; s < hot_.size(); ++s) consider(s);
-    } else {
-        for (int x = range.min.x; x <= range.max.x; ++x) {
-            for (int z = range.min.y; z <= range.max.y; ++z) {
-                grid_.ForEachIn({x, z}, [&](std::uint32_t s, bool) { consider(s); });
-            }
+    Gather(box);
+    for (std::uint32_t s : found_) {
+        if (hot_[s].bounds.Overlaps(box) && InMask(s, layerMask) &&
+            shapes_[s].OverlapsSphere(center, radius)) {
+            out.push_back(tracked_[s].collider);
         }
-        for (std::uint32_t s : large_) consider(s);
     }
-    std::sort(found_.begin(), found_.end());
-    for (std::uint32_t s : found_) out.push_back(tracked_[s].collider);
 }
 
-void PhysicsWorld::ConsiderForSphere(std::uint32_t slot, const Aabb& box, Vec3 center, float radius,
-                                     std::uint32_t layerMask) {
-    Registration& r = registrations_[slot];
-    if (hot_[slot].owner == nullptr || r.queryStamp == queryStamp_) return;
-    r.queryStamp = queryStamp_;
-    if (hot_[slot].bounds.Overlaps(box) && InMask(slot, layerMask) &&
-        shapes_[slot].OverlapsSphere(center, radius)) {
-        found_.push_back(slot);
+// The slots listed in the columns the box covers and the large ones, in slot
+// order; every slot when that is no more work. A slot's bounds lie in its
+// listed columns, so nothing a query can hit is left out.
+void PhysicsWorld::Gather(const Aabb& box) {
+    found_.clear();
+    const SpatialGrid::CellRange range = grid_.RangeOf(box);
+    const bool finite = std::isfinite(box.min.x) && std::isfinite(box.min.z) &&
+                        std::isfinite(box.max.x) && std::isfinite(box.max.z);
+    if (!finite || range.CellCount() > static_cast<std::int64_t>(hot_.size())) {
+        for (std::uint32_t s = 0; s < hot_.size(); ++s) {
+            if (hot_[s].owner != nullptr) found_.push_back(s);
+        }
+        return;
     }
+    ++queryStamp_;
+    const auto take = [&](std::uint32_t s) {
+        Registration& r = registrations_[s];
+        if (r.queryStamp == queryStamp_) return;
+        r.queryStamp = queryStamp_;
+        found_.push_back(s);
+    };
+    for (int x = range.min.x; x <= range.max.x; ++x) {
+        for (int z = range.min.y; z <= range.max.y; ++z) {
+            grid_.ForEachIn({x, z}, [&](std::uint32_t s, bool) { take(s); });
+        }
+    }
+    for (std::uint32_t s : large_) take(s);
+    std::sort(found_.begin(), found_.end());
+}
+
+// The segment the ray may hit along, grown so that rounding never leaves out
+// a column it touches.
+void PhysicsWorld::GatherOnRay(const Ray& ray, float maxDistance) {
+    const Vec3 end = ray.At(maxDistance);
+    Gather(Aabb{glm::min(ray.origin, end), glm::max(ray.origin, end)}.Padded(kPadding));
 }
 
 }  // namespace tw

@@ -79,10 +79,10 @@ public:
     // Nearest collider the ray enters within maxDistance whose layer bit is in
     // layerMask; ties go to the lower slot. A ray starting inside a collider
     // does not hit that collider.
-    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) const;
+    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
     // Every such hit, nearest first.
     void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                    std::vector<RaycastHit>& hits) const;
+                    std::vector<RaycastHit>& hits);
     // Colliders overlapping the sphere, in slot order.
     void OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask,
                        std::vector<Collider*>& out);
@@ -94,7 +94,7 @@ public:
         const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
         if ((word & bit) != 0) return;
         word |= bit;
-        pending_.push_back(slot);
+        pending_[pendingCount_++] = slot;  // room for every slot, each noted once
     }
     // A component overriding OnTriggerStay was added to some object: who wants
     // stays is read again at the next Step.
@@ -201,8 +201,8 @@ private:
     bool InMask(std::uint32_t slot, std::uint32_t layerMask) const;
     bool RayHit(std::uint32_t slot, const Ray& ray, float maxDistance, std::uint32_t layerMask,
                 float& distance) const;
-    void ConsiderForSphere(std::uint32_t slot, const Aabb& box, Vec3 center, float radius,
-                           std::uint32_t layerMask);
+    void Gather(const Aabb& box);
+    void GatherOnRay(const Ray& ray, float maxDistance);
 
     SpatialGrid grid_;
     std::vector<Tracked> tracked_;
@@ -214,17 +214,18 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> large_;        // slots spanning too many columns to list
     std::vector<std::uint64_t> stayers_;      // keys of contacts a side wants stays of, sorted
-    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step
+    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step: the first
+    std::size_t pendingCount_ = 0;            // pendingCount_, sized to hold every slot
     std::vector<std::uint64_t> pendingBits_;  // the same, one bit per slot
     // Reused every frame, so a Step allocates nothing once warmed up.
-    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it
+    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it, the same size
     std::vector<std::uint32_t> moved_;      // slots re-tested this Step
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
     std::vector<std::uint32_t> partners_;   // of the mover being tested
     std::vector<Change> changes_;           // sorted by key once found
     std::vector<TriggerEvent> events_;
     std::vector<PendingExit> pendingExits_;
-    std::vector<std::uint32_t> found_;
+    std::vector<std::uint32_t> found_;  // by the last query's Gather
     std::uint64_t queryStamp_ = 0;
     int delivering_ = 0;  // callbacks running: exits of colliders leaving wait
     bool draining_ = false;

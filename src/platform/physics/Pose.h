@@ -13,20 +13,16 @@ struct Pose {
     Vec3 scale{1.0f};
 
     static Pose Of(const Transform& transform);
+
+private:
+    static Pose OfChild(const Transform& transform);
 };
 static_assert(sizeof(Pose) == 40);
 
-// Walks up the parents with vectors and quaternions only: no matrices are
-// built, which keeps the per-frame motion check of every collider cheap.
-// Inline, as most movers have no parent and the walk is then a copy.
+// Inline, as most movers have no parent: their pose is their local values.
 inline Pose Pose::Of(const Transform& transform) {
-    Pose pose{transform.localPosition(), transform.localRotation(), transform.localScale()};
-    for (const Transform* p = transform.Parent(); p != nullptr; p = p->Parent()) {
-        pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
-        pose.rotation = p->localRotation() * pose.rotation;
-        pose.scale = p->localScale() * pose.scale;
-    }
-    return pose;
+    if (transform.Parent() != nullptr) return OfChild(transform);
+    return Pose{transform.localPosition(), transform.localRotation(), transform.localScale()};
 }
 
 }  // namespace tw

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Pose.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WorldShape.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint32_t kAll = ~0u;
+
+std::string NameOf(const Collider* c) { return c ? c->gameObject().name : "-"; }
 
 // A row of shapes along +z: a box (layer 0), a sphere (layer 3), a box turned
 // 45 degrees (layer 0) and a trigger box (layer 5).
@@ -36,7 +42,6 @@ protected:
         o.layer = layer;
         return o.AddComponent<T>();
     }
-    static std::string NameOf(const Collider* c) { return c ? c->gameObject().name : "-"; }
 };
 
 TEST_F(QueryTest, RaycastFindsTheNearestHitOnTheMaskedLayers) {
@@ -113,6 +118,70 @@ TEST_F(QueryTest, OverlapSphereListsCollidersInCreationOrder) {
         std::vector<std::string> names;
         for (Collider* collider : out) names.push_back(NameOf(collider));
         EXPECT_EQ(names, c.found) << c.center.z << " r " << c.radius;
+    }
+}
+
+// Rays short and long, in every direction, against a crowd of turned shapes
+// (some moved since they joined, one too large for the grid): the hit is the
+// nearest one a search of every shape finds, ties to the first created.
+TEST(RayOracleTest, RaysHitWhatASearchOfEveryShapeFinds) {
+    Scene scene;
+    Random random(11);
+    std::vector<Collider*> colliders;
+    const auto anywhere = [&] {
+        return Vec3(random.Range(-40.0f, 40.0f), random.Range(0.0f, 2.0f),
+                    random.Range(-40.0f, 40.0f));
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "o";  // not "o" + …: g++ 12 warns wrongly about that
+        name += std::to_string(i);
+        GameObject& o = scene.CreateObject(name);
+        o.transform().SetLocalPosition(anywhere());
+        o.transform().SetLocalRotation(EulerDegrees(Vec3(0, random.Range(0.0f, 90.0f), 0)));
+        o.layer = i % 3;
+        if (i % 2 == 0) {
+            o.AddComponent<BoxCollider>().size =
+                Vec3(random.Range(0.3f, 3.0f), random.Range(0.3f, 3.0f), random.Range(0.3f, 3.0f));
+        } else {
+            o.AddComponent<SphereCollider>().radius = random.Range(0.2f, 1.5f);
+        }
+        colliders.push_back(o.GetComponent<Collider>());
+    }
+    GameObject& floor = scene.CreateObject("floor");
+    floor.transform().SetLocalPosition(Vec3(0, -5, 0));
+    floor.AddComponent<BoxCollider>().size = Vec3(300, 0.2f, 300);
+    colliders.push_back(floor.GetComponent<Collider>());
+    scene.Step(kFrame);
+    for (std::size_t i = 0; i < colliders.size(); i += 3) {
+        colliders[i]->transform().SetLocalPosition(anywhere());
+    }
+    scene.Step(kFrame);
+
+    const float lengths[] = {0.5f, 1.0f, 3.0f, 10.0f, 200.0f, INFINITY};
+    const std::uint32_t masks[] = {kAll, 1u, 1u << 1 | 1u << 2};
+    for (int r = 0; r < 600; ++r) {
+        const Vec3 direction = glm::normalize(
+            Vec3(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.1f), random.Range(-1.0f, 1.0f)));
+        const Ray ray{anywhere(), direction};
+        const float length = lengths[r % 6];
+        const std::uint32_t mask = masks[r % 3];
+        const Collider* nearest = nullptr;
+        float best = 0.0f;
+        for (const Collider* c : colliders) {
+            const WorldShape shape = WorldShape::From(c->Shape(), Pose::Of(c->transform()));
+            float d = 0.0f;
+            if ((mask >> c->layer() & 1u) == 0 || !shape.Raycast(ray, length, d)) continue;
+            if (nearest == nullptr || d < best) {
+                nearest = c;
+                best = d;
+            }
+        }
+        RaycastHit hit;
+        const bool struck = scene.physics().Raycast(ray, length, mask, hit);
+        ASSERT_EQ(NameOf(struck ? hit.collider : nullptr), NameOf(nearest)) << "ray " << r;
+        if (struck) {
+            EXPECT_EQ(hit.distance, best) << "ray " << r;
+        }
     }
 }
 
