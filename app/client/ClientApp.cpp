@@ -242,12 +242,13 @@ void ClientApp::DrawFrame() {
     const glm::ivec2 drawable = window_.drawableSize();
     // Under an opaque full-window layer (the prestige announcement) the
     // factory is not drawn: nothing of it would show.
+    bool present = false;
     if (options_.interface && uiRenderer_.CoversScene(game_.scene())) {
         glViewport(0, 0, drawable.x, drawable.y);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        DrawScene(drawable);
+        present = DrawScene(drawable);
     }
     imgui_.BeginFrame();
     if (options_.interface) uiRenderer_.Draw(game_.scene());  // over the scene, under the overlay
@@ -258,10 +259,17 @@ void ClientApp::DrawFrame() {
     figures_.drawable = drawable;
     figures_.audioDriver = audio_.driver();
     overlay_.Draw(figures_);
-    imgui_.EndFrame();
+    // The scene's picture goes into the window only where the interface leaves it seen.
+    UiDrawDataRenderer::ScenePresenter presenter;
+    if (present) {
+        presenter = [this, drawable](const std::vector<PixelRect>* within) {
+            sceneTarget_.Present(drawable, within);
+        };
+    }
+    imgui_.EndFrame(uiRenderer_.lists(), presenter);
 }
 
-void ClientApp::DrawScene(glm::ivec2 drawable) {
+bool ClientApp::DrawScene(glm::ivec2 drawable) {
     // The settings' profile, at once; --no-shadows keeps them off for the run.
     renderer_.SetShadows(options_.shadows && game_.quality().Current().shadows);
     renderScale_ = options_.renderScale > 0.0f ? options_.renderScale
@@ -269,12 +277,20 @@ void ClientApp::DrawScene(glm::ivec2 drawable) {
                                                : 1.0f;
     if (renderScale_ >= 0.999f) {
         sceneRenderer_.Draw(game_.scene(), drawable);
-        return;
+        return false;
     }
     const glm::ivec2 scaled =
         glm::max(glm::ivec2(glm::round(Vec2(drawable) * renderScale_)), glm::ivec2(1));
     sceneRenderer_.Draw(game_.scene(), scaled, sceneTarget_.Prepare(scaled));
-    sceneTarget_.Present(drawable);
+    if (!imgui_.holdsBackdrop()) {
+        // At once: the raster threads of software GL stretch it while the interface is built.
+        sceneTarget_.Present(drawable);
+        return false;
+    }
+    // Laid in later, where the panel's picture leaves it seen; handed to the raster threads now.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();
+    return true;
 }
 
 void ClientApp::PrintTiming() const {

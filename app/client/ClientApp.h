@@ -67,7 +67,8 @@ private:
     int StepsDue(double elapsed);
     void StepGame(int steps);
     void DrawFrame();
-    void DrawScene(glm::ivec2 drawable);
+    // True when the scene's target is still to be laid into the window.
+    bool DrawScene(glm::ivec2 drawable);
     void PrintTiming() const;
 
     ClientOptions options_;

@@ -6,6 +6,7 @@
 
 #include "Gl.h"
 #include "UiDrawDataRenderer.h"
+#include "UiDrawLists.h"
 #include "Window.h"
 
 namespace tw {
@@ -35,15 +36,17 @@ void ImGuiLayer::BeginFrame() {
     if (fonts_.Refit(window_.pixelRatio())) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        renderer_->ForgetBackdrop();
     }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame() {
+void ImGuiLayer::EndFrame(UiDrawLists& interface,
+                          const UiDrawDataRenderer::ScenePresenter& present) {
     ImGui::Render();
-    renderer_->Render(*ImGui::GetDrawData());
+    renderer_->Render(interface.Under(*ImGui::GetDrawData()), &interface.backdrop(), present);
 }
 
 }  // namespace tw

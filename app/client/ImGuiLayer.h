@@ -2,7 +2,7 @@
 // Dear ImGui bound to the window: its SDL backend, its OpenGL 3 backend for
 // the font texture, our renderer for the frame's drawing, the font atlas, and
 // one frame's begin and end. Interface drawing goes between BeginFrame and
-// EndFrame.
+// EndFrame; the interface's lists are drawn under ImGui's own.
 #include <SDL.h>
 
 #include <memory>
@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "UiDrawDataRenderer.h"
 
 namespace tw {
 
-class UiDrawDataRenderer;
+class UiDrawLists;
 class Window;
 
 class ImGuiLayer {
@@ -25,8 +26,11 @@ public:
 
     void ProcessEvent(const SDL_Event& event);
     void BeginFrame();
-    void EndFrame();
+    // `present` lays the 3D scene's picture into the window (see UiDrawDataRenderer).
+    void EndFrame(UiDrawLists& interface, const UiDrawDataRenderer::ScenePresenter& present);
     const Fonts& fonts() const { return fonts_; }
+    // Whether the interface will likely cover much of the window with a kept picture.
+    bool holdsBackdrop() const { return renderer_->holdsBackdrop(); }
 
 private:
     Window& window_;

@@ -1,5 +1,6 @@
 #include "UiDrawPlan.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/input/InputState.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiScaler.h"
 #include "platform/ui/UiScrollArea.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSwitch.h"
@@ -27,6 +29,12 @@ bool IsUnder(const std::vector<UiNode>& nodes, int node, int ancestor) {
         if (n == ancestor) return true;
     }
     return false;
+}
+
+// Layers are drawn by sort order: the backdrop's come first.
+bool IsBackdrop(const UiNode& layerRoot) {
+    const UiScaler* scaler = layerRoot.object->GetComponent<UiScaler>();
+    return scaler != nullptr && scaler->sortOrder() < 0;
 }
 
 // A control the player cannot use looks it; a slider that cannot be dragged
@@ -49,13 +57,20 @@ void UiDrawPlan::Build(Scene& scene, float pointsPerPixel) {
     items_.clear();
     openScrolls_.clear();
     AddWorldLabels(scene);
+    worldEnd_ = backdropEnd_ = items_.size();
     UiCanvas& canvas = scene.ui();
     const std::vector<UiNode>& nodes = canvas.Nodes();
+    bool backdrop = false;
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         CloseScrollAreas(nodes, i);
+        if (nodes[i].parent < 0) {
+            if (backdrop) backdropEnd_ = items_.size();
+            backdrop = IsBackdrop(nodes[i]);
+        }
         AddNode(canvas, nodes, i);
     }
     CloseScrollAreas(nodes, -1);
+    if (backdrop) backdropEnd_ = items_.size();
     DropCovered(Points({Vec2(0.0f), scene.input().screenSize}));
 }
 
@@ -81,7 +96,10 @@ void UiDrawPlan::DropCovered(const UiBox& window) {
     coversScene_ = false;
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         if (!Covers(*it, window)) continue;
+        const auto dropped = static_cast<std::size_t>(std::distance(it, items_.rend()) - 1);
         items_.erase(items_.begin(), std::prev(it.base()));
+        worldEnd_ -= std::min(worldEnd_, dropped);
+        backdropEnd_ -= std::min(backdropEnd_, dropped);
         coversScene_ = true;
         return;
     }

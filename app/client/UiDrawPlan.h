@@ -15,6 +15,10 @@
 //
 // A plain opaque rectangle over the whole window hides everything before it:
 // those items are left out, and CoversScene says the 3D scene is hidden too.
+//
+// The items come in three runs: the world labels, then the backdrop (layers of
+// negative sort order: the full-screen panels, which lie under the HUD), then
+// the layers in front.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -52,6 +56,9 @@ public:
     void Build(Scene& scene, float pointsPerPixel);
     const std::vector<UiDrawItem>& items() const { return items_; }
     bool CoversScene() const { return coversScene_; }
+    // Items [0, worldEnd) are world labels, [worldEnd, backdropEnd) the backdrop's.
+    std::size_t worldEnd() const { return worldEnd_; }
+    std::size_t backdropEnd() const { return backdropEnd_; }
 
 private:
     struct Squeeze {
@@ -70,6 +77,8 @@ private:
     float pointsPerPixel_ = 1.0f;
     std::vector<UiDrawItem> items_;
     bool coversScene_ = false;
+    std::size_t worldEnd_ = 0;
+    std::size_t backdropEnd_ = 0;
     std::vector<std::pair<int, UiDrawItem>> openScrolls_;  // node, its bar: drawn after the subtree
 };
 

@@ -42,21 +42,32 @@ Vec4 LookOf(Vec4 color, const UiDrawItem& item) {
     return c;
 }
 
+float PixelsPerPoint() {
+    const ImGuiIO& io = ImGui::GetIO();
+    return io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
+}
+
 float Luma(Vec4 c) { return 0.299f * c.x + 0.587f * c.y + 0.114f * c.z; }
 
 }  // namespace
 
 void UiRenderer::Draw(Scene& scene) {
-    const ImGuiIO& io = ImGui::GetIO();
-    const float pixelsPerPoint =
-        io.DisplayFramebufferScale.x > 0.0f ? io.DisplayFramebufferScale.x : 1.0f;
-    plan_.Build(scene, 1.0f / pixelsPerPoint);
-    UiPainter painter(*ImGui::GetBackgroundDrawList());
+    plan_.Build(scene, 1.0f / PixelsPerPoint());
+    lists_.Reset();
+    DrawItems(lists_.world(), 0, plan_.worldEnd());
+    DrawItems(lists_.backdrop(), plan_.worldEnd(), plan_.backdropEnd());
+    DrawItems(lists_.front(), plan_.backdropEnd(), plan_.items().size());
+}
+
+void UiRenderer::DrawItems(ImDrawList& list, std::size_t first, std::size_t end) {
+    const float pixelsPerPoint = PixelsPerPoint();
+    UiPainter painter(list);
     UiIcons icons(painter, fonts_, pixelsPerPoint);
     UiPictures pictures(painter, icons);
     const UiTextMetrics metrics(fonts_, pixelsPerPoint);
     Tools tools{painter, icons, pictures, metrics};
-    for (const UiDrawItem& item : plan_.items()) {
+    for (std::size_t i = first; i < end; ++i) {
+        const UiDrawItem& item = plan_.items()[i];
         painter.PushClip(item.clip);
         DrawItem(item, tools);
         painter.PopClip();

@@ -1,8 +1,12 @@
 #pragma once
-// Draws the scene's interface model (every layer of scene.ui()) into ImGui's
-// background draw list, so it lies over the 3D scene and under ImGui's own
-// windows (the developer overlay). Call inside an ImGui frame.
+// Draws the scene's interface model (every layer of scene.ui()) into the
+// frame's draw lists (UiDrawLists), drawn over the 3D scene and under ImGui's
+// own windows (the developer overlay). Construct and call within an ImGui
+// context, Draw inside a frame.
+#include <cstddef>
+
 #include "Fonts.h"
+#include "UiDrawLists.h"
 #include "UiDrawPlan.h"
 
 namespace tw {
@@ -21,6 +25,7 @@ public:
     // Whether the interface hides the whole 3D scene this frame (see UiDrawPlan).
     bool CoversScene(Scene& scene);
     const UiDrawPlan& plan() const { return plan_; }
+    UiDrawLists& lists() { return lists_; }
 
 private:
     struct Tools {
@@ -29,6 +34,7 @@ private:
         UiPictures& pictures;
         const UiTextMetrics& metrics;
     };
+    void DrawItems(ImDrawList& list, std::size_t first, std::size_t end);
     void DrawItem(const UiDrawItem& item, Tools& tools) const;
     void DrawImage(const UiDrawItem& item, Tools& tools) const;
     void DrawLabel(const UiDrawItem& item, Tools& tools) const;
@@ -38,6 +44,7 @@ private:
 
     const Fonts& fonts_;
     UiDrawPlan plan_;
+    UiDrawLists lists_;
 };
 
 }  // namespace tw

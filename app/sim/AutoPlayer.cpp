@@ -243,7 +243,7 @@ void AutoPlayer::Shop() {
     if (!Open(building)) return;
     // While the panel is open, the purchases it sells that come next.
     for (int bought = 0; bought < kPressesPerOpening; ++bought) {
-        if (bought > 0) session_.commands().Wait(kBetweenPresses);  // a finger's pace
+        if (bought > 0) session_.commands().Frames(kBetweenPresses);  // a finger's pace
         if (!Buy(choice->button)) {
             ++refused_;
             break;
@@ -391,7 +391,7 @@ bool AutoPlayer::Press(const std::string& button) { return finger_.Press(button)
 bool AutoPlayer::Buy(const std::string& button) {
     if (Press(button)) return true;
     if (finger_.refusal() != "not interactable") return false;
-    session_.commands().Wait(kButtonRefresh);
+    session_.commands().Frames(kButtonRefresh);
     return Press(button);
 }
 

@@ -30,7 +30,7 @@ UiCommands& PlayerFinger::commands() { return session_.commands(); }
 
 void PlayerFinger::Settle() {
     std::string shown = commands().ShownPanels();
-    if (Adds(settled_, shown)) commands().Wait(kSlideSeconds);
+    if (Adds(settled_, shown)) commands().Frames(kSlideSeconds);
     settled_ = std::move(shown);
 }
 
@@ -53,7 +53,7 @@ bool PlayerFinger::Open(const std::string& building) {
 void PlayerFinger::Back() {
     Settle();
     commands().Back();
-    commands().Wait(kLeaveSeconds);
+    commands().Frames(kLeaveSeconds);
 }
 
 }  // namespace tw

@@ -68,7 +68,7 @@ void BM_LanguageSwitchThreePanels(benchmark::State& state) {
         slowest = std::max(slowest, took.count());
     }
     state.counters["slowest_ms"] = slowest;
-    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["vertices"] = renderer.lists().VertexCount();
 }
 BENCHMARK(BM_LanguageSwitchThreePanels)->Unit(benchmark::kMillisecond);
 

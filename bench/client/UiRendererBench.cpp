@@ -49,7 +49,7 @@ void BM_UiDrawFrame2000(benchmark::State& state) {
         ImGui::NewFrame();
         renderer.Draw(ui.scene);
         ImGui::Render();
-        vertices = ImGui::GetDrawData()->TotalVtxCount;
+        vertices = renderer.lists().VertexCount();
     }
     state.counters["vertices"] = vertices;
     ImGui::DestroyContext();

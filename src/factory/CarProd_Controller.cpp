@@ -70,15 +70,20 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     moveHorizontal = position.x - startpoint.x;
     moveVertical = position.z - startpoint.z;
     if (moveHorizontal == 0.0f && moveVertical == 0.0f) return;
-    const Quat facing = glm::angleAxis(std::atan2(moveHorizontal, moveVertical), Vec3(0, 1, 0));
-    const Quat current = transform().Rotation();
-    const float cosHalf = std::min(1.0f, std::abs(glm::dot(current, facing)));
+    Transform& t = transform();
+    const Turn turn{std::atan2(moveHorizontal, moveVertical), t.Rotation(),
+                    speedRotate * scene().time().deltaTime};
+    const bool root = t.Parent() == nullptr;
+    if (root && settled_ && IdenticalBits(*settled_, turn)) return;
+    const Quat facing = glm::angleAxis(turn.yaw, Vec3(0, 1, 0));
+    const float cosHalf = std::min(1.0f, std::abs(glm::dot(turn.rotation, facing)));
     const float angle = glm::degrees(2.0f * std::acos(cosHalf));
-    const float step = speedRotate * scene().time().deltaTime;
-    if (angle <= step) {
-        transform().SetRotation(facing);
+    t.SetRotation(angle <= turn.step ? facing
+                                     : glm::slerp(turn.rotation, facing, turn.step / angle));
+    if (root && IdenticalBits(t.localRotation(), turn.rotation)) {
+        settled_ = turn;
     } else {
-        transform().SetRotation(glm::slerp(current, facing, step / angle));
+        settled_.reset();
     }
 }
 

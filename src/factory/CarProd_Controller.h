@@ -6,6 +6,7 @@
 // draws the body by its look ("car_body", "car_chassis" once pressed) and,
 // once `painted`, draws it and its frame and window parts in
 // materials_carProd[color].
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -55,8 +56,18 @@ public:
     void Update() override;
 
 private:
+    // A turn is a function of these alone (for a body with no parent); one
+    // that changed nothing changes nothing again.
+    struct Turn {
+        float yaw = 0.0f;
+        Quat rotation{kIdentityRotation};
+        float step = 0.0f;
+    };
+
     void TurnTowardTravel(Vec3 position);
     GameObject& MeshObject();
+
+    std::optional<Turn> settled_;
 };
 
 }  // namespace tw

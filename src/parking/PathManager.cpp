@@ -86,6 +86,7 @@ Waypoint* PathManager::FindClosestWaypoint(Vec3 point) const {
 }
 
 void PathManager::NavigateTo(Vec3 destination) {
+    WakeUpdates();
     currentPath.clear();
     Waypoint* start = FindClosestWaypoint(transform().Position());
     Waypoint* goal = FindClosestWaypoint(destination);
@@ -133,7 +134,10 @@ bool PathManager::SearchRoute(Waypoint& start, Waypoint& goal) {
 }
 
 void PathManager::Update() {
-    if (currentPath.empty()) return;
+    if (currentPath.empty()) {
+        SleepUpdates();  // until the next NavigateTo
+        return;
+    }
     const float deltaTime = scene().time().deltaTime;
     const Vec3 position = transform().Position();
     const Vec3 top = currentPath.back();

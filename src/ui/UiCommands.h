@@ -54,6 +54,9 @@ public:
     UiCommandResult Hold(const std::string& button, double seconds);
     UiCommandResult Back();
     UiCommandResult Wait(double seconds);
+    // Runs the game `seconds` in fixed frames, as Wait does, without its report
+    // (which lists the shown panels: a look at the laid-out interface).
+    void Frames(double seconds);
     UiCommandResult Open(const std::string& panel, int index);
     // The shown layers ("HUD", "panel_Producer", ...) with their visible texts,
     // buttons, sliders and switches by element name, and the window manager's
@@ -77,7 +80,6 @@ public:
 
 private:
     void Frame();
-    void Frames(double seconds);
     GameObject* FindBuilding(const std::string& name) const;
     // The shown button or switch of that name in front, or nullptr with `why` set.
     UiSelectable* FindButton(const std::string& name, std::string& why);

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Gl.h"
 #include "UiDrawBatches.h"
 #include "UiDrawDataRenderer.h"
+#include "UiDrawLists.h"
 #include "Window.h"
 
 namespace tw {
@@ -22,15 +27,19 @@ constexpr int kHeight = 240;
 
 ImU32 Rgba(int r, int g, int b, int a) { return IM_COL32(r, g, b, a); }
 
+// What lies under the panel: a shape and a text, `frame` moving its colour.
+void DrawUnder(ImDrawList& back, int frame) {
+    back.AddRectFilled(ImVec2(10, 10), ImVec2(200, 120), Rgba(230, 120 + 20 * frame, 40, 255),
+                       12.0f);
+    back.AddText(ImVec2(20, 20), Rgba(255, 255, 255, 255), "hidden under the dim and panel");
+}
+
 // A panel's worth of layers: a dim over the window, an opaque panel with a
 // gradient and rounded corners, cards on it (one half clipped away, one
-// see-through), text over and under opaque shapes, and the developer
-// overlay's list on top.
-void DrawLayers() {
-    ImDrawList& back = *ImGui::GetBackgroundDrawList();
-    back.AddRectFilled(ImVec2(10, 10), ImVec2(200, 120), Rgba(230, 120, 40, 255), 12.0f);
-    back.AddText(ImVec2(20, 20), Rgba(255, 255, 255, 255), "hidden under the dim and panel");
+// see-through), text over and under opaque shapes; `y` moves it down.
+void DrawPanel(ImDrawList& back, float y) {
     back.AddRectFilled(ImVec2(0, 0), ImVec2(kWidth, kHeight), Rgba(10, 20, 40, 140));
+    const int first = back.VtxBuffer.Size;
     back.AddRectFilledMultiColor(ImVec2(30, 40), ImVec2(290, 230), Rgba(240, 244, 250, 255),
                                  Rgba(240, 244, 250, 255), Rgba(200, 210, 225, 255),
                                  Rgba(200, 210, 225, 255));
@@ -42,6 +51,12 @@ void DrawLayers() {
     back.PopClipRect();
     back.AddRectFilled(ImVec2(120, 140), ImVec2(270, 210), Rgba(0, 0, 0, 90), 8.0f);
     back.AddText(ImVec2(130, 150), Rgba(255, 255, 255, 200), "over a see-through card");
+    for (int v = first; v < back.VtxBuffer.Size; ++v) back.VtxBuffer[v].pos.y += y;
+}
+
+void DrawLayers() {
+    DrawUnder(*ImGui::GetBackgroundDrawList(), 0);
+    DrawPanel(*ImGui::GetBackgroundDrawList(), 0);
     ImDrawList& front = *ImGui::GetForegroundDrawList();
     front.AddRectFilled(ImVec2(200, 5), ImVec2(310, 60), Rgba(30, 30, 30, 255), 4.0f);
     front.AddText(ImVec2(205, 10), Rgba(255, 255, 0, 255), "overlay");
@@ -76,10 +91,14 @@ protected:
 
     template <class Draw>
     std::vector<unsigned char> Picture(Draw draw) {
+        return Picture(*ImGui::GetDrawData(), draw);
+    }
+    template <class Draw>
+    std::vector<unsigned char> Picture(ImDrawData& data, Draw draw) {
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0.3f, 0.5f, 0.2f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw(*ImGui::GetDrawData());
+        draw(data);
         std::vector<unsigned char> pixels(kWidth * kHeight * 4);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
@@ -99,6 +118,46 @@ TEST_F(UiDrawDataRendererTest, DrawsWhatImGuiDrawsInOrder) {
         int differing = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
         EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+// A panel that has slid in: the same backdrop frame after frame, over a scene
+// that changes and under a HUD that changes. Its kept picture must give the
+// picture of drawing it, where the panel is opaque (copied) and where the scene
+// shows through (the scene laid only there), and a changed backdrop must be drawn anew.
+TEST_F(UiDrawDataRendererTest, ASteadyBackdropIsDrawnFromItsPictureUntilItChanges) {
+    struct Frame {
+        float panelY;
+        bool fromPicture;
+    };
+    const Frame frames[] = {{0, false}, {0, true}, {0, true}, {12, false}, {12, true}, {12, true}};
+    UiDrawLists lists;
+    UiDrawDataRenderer renderer;
+    for (int f = 0; f < static_cast<int>(std::size(frames)); ++f) {
+        ImGui::NewFrame();
+        lists.Reset();
+        DrawUnder(lists.world(), f);
+        DrawPanel(lists.backdrop(), frames[f].panelY);
+        lists.front().AddRectFilled(ImVec2(200, 5), ImVec2(200 + 10 * f, 30),
+                                    Rgba(30, 30, 30, 255));
+        lists.front().AddText(ImVec2(205, 10), Rgba(255, 255, 0, 255), std::to_string(f).c_str());
+        ImGui::Render();
+        ImDrawData& data = lists.Under(*ImGui::GetDrawData());
+        const std::vector<unsigned char> expected =
+            Picture(data, [](ImDrawData& d) { ImGui_ImplOpenGL3_RenderDrawData(&d); });
+        const std::vector<unsigned char> drawn =
+            Picture(data, [&](ImDrawData& d) { renderer.Render(d, &lists.backdrop()); });
+        EXPECT_EQ(renderer.backdropFromPicture(), frames[f].fromPicture) << "frame " << f;
+        // Where the panel is opaque, to the byte; over the see-through dim, a step of rounding.
+        int differing = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const int off = std::abs(drawn[i] - expected[i]);
+            differing += off != 0;
+            most = std::max(most, off);
+        }
+        EXPECT_LE(most, 1) << "frame " << f;
+        EXPECT_LT(differing, kWidth * kHeight / 20) << "frame " << f;
     }
 }
 

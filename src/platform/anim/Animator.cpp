@@ -61,15 +61,28 @@ void Animator::Update() {
     if (playSerial_ == serial && !clip_->loop && time_ >= clip_->length) playing_ = false;
 }
 
-void Animator::ApplyPose(double time) const {
+const std::vector<Transform*>& Animator::Targets() {
+    const std::uint64_t version = scene().hierarchyVersion();
+    if (targetsSerial_ == playSerial_ && targetsVersion_ == version) return targets_;
+    Transform& root = transform();
+    targets_.clear();
+    for (const AnimationClip::Track& track : clip_->tracks)
+        targets_.push_back(track.path.empty() ? &root : root.Find(track.path));
+    targetsSerial_ = playSerial_;
+    targetsVersion_ = version;
+    return targets_;
+}
+
+void Animator::ApplyPose(double time) {
     const double length = clip_->length;
     // A loop shows its end pose at the very end of each cycle, not its start.
     double wrapped = clip_->loop ? std::fmod(time, length) : time;
     if (clip_->loop && wrapped == 0.0 && time > 0.0) wrapped = length;
     const float t = static_cast<float>(wrapped);
-    Transform& root = transform();
-    for (const AnimationClip::Track& track : clip_->tracks) {
-        Transform* target = track.path.empty() ? &root : root.Find(track.path);
+    const std::vector<Transform*>& targets = Targets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const AnimationClip::Track& track = clip_->tracks[i];
+        Transform* target = targets[i];
         if (target == nullptr) {
             LogOnce("clip '" + clip_->name + "': no object '" + track.path + "' below '" +
                     gameObject().name + "'");
@@ -87,15 +100,19 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     const double length = clip_->length;
     const double firstCycle = clip_->loop ? std::floor(from / length) : 0.0;
     const double lastCycle = clip_->loop ? std::floor(to / length) : 0.0;
-    const std::shared_ptr<const ClipSet> keep = clips_;  // an event may swap the clips
-    const AnimationClip* clip = clip_;
+    std::shared_ptr<const ClipSet> keep;  // an event may swap the clips
+    const std::vector<AnimationClip::Event>& events = clip_->events;
     const std::uint64_t serial = playSerial_;
     for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0) {
-        for (const AnimationClip::Event& event : clip->events) {
-            const double at = cycle * length + event.time;
-            const bool crossed = (at > from || (includeFrom && at == from)) && at <= to;
-            if (!crossed) continue;
-            Fire(event.operation);
+        const double start = cycle * length;
+        // Events are by time, so those crossed in this cycle are a run of them.
+        auto event = std::partition_point(events.begin(), events.end(), [&](const auto& e) {
+            const double at = start + e.time;
+            return at < from || (at == from && !includeFrom);
+        });
+        for (; event != events.end() && start + event->time <= to; ++event) {
+            if (!keep) keep = clips_;
+            Fire(event->operation);
             if (playSerial_ != serial || !IsActiveAndEnabled()) return;
         }
     }

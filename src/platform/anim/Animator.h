@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/anim/ClipSet.h"
 #include "platform/scene/Component.h"
@@ -46,7 +47,10 @@ public:
     void Update() override;
 
 private:
-    void ApplyPose(double time) const;
+    void ApplyPose(double time);
+    // The objects the tracks of the state move, looked up again after a Play
+    // or any change of the hierarchy (an object keeps the name it was made with).
+    const std::vector<Transform*>& Targets();
     void FireEvents(double from, double to, bool includeFrom);
     void Fire(const std::string& operation);
 
@@ -57,6 +61,9 @@ private:
     bool playing_ = false;
     bool fresh_ = false;  // the state has not advanced yet: time 0 is still ahead
     std::uint64_t playSerial_ = 0;
+    std::vector<Transform*> targets_;                   // by track; null when not found
+    std::uint64_t targetsSerial_ = 0;                   // targets_ are those of this play...
+    std::uint64_t targetsVersion_ = ~std::uint64_t{0};  // ...and this hierarchy
     std::map<std::string, std::function<void()>, std::less<>> bindings_;
 };
 

@@ -78,6 +78,8 @@ void PhysicsWorld::Add(Collider& collider) {
         registrations_.emplace_back();
         near_.emplace_back();
         touches_.emplace_back();
+        pending_.push_back(0);
+        syncing_.push_back(0);
         if (movedBits_.size() * 64 <= slot) {
             movedBits_.push_back(0);
             pendingBits_.push_back(0);
@@ -161,9 +163,10 @@ void PhysicsWorld::SyncPoses() {
     std::fill(movedBits_.begin(), movedBits_.end(), 0);
     moved_.clear();
     syncing_.swap(pending_);
-    pending_.clear();
+    const std::size_t count = std::exchange(pendingCount_, 0);
     std::fill(pendingBits_.begin(), pendingBits_.end(), 0);  // all of them are in syncing_
-    for (std::uint32_t s : syncing_) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t s = syncing_[i];
         Tracked& t = tracked_[s];
         if (t.collider == nullptr) continue;
         t.transform->PoseRead();

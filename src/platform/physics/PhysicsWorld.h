@@ -94,7 +94,7 @@ public:
         const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
         if ((word & bit) != 0) return;
         word |= bit;
-        pending_.push_back(slot);
+        pending_[pendingCount_++] = slot;  // room for every slot, each noted once
     }
     // A component overriding OnTriggerStay was added to some object: who wants
     // stays is read again at the next Step.
@@ -214,10 +214,11 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> large_;        // slots spanning too many columns to list
     std::vector<std::uint64_t> stayers_;      // keys of contacts a side wants stays of, sorted
-    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step
+    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step: the first
+    std::size_t pendingCount_ = 0;            // pendingCount_, sized to hold every slot
     std::vector<std::uint64_t> pendingBits_;  // the same, one bit per slot
     // Reused every frame, so a Step allocates nothing once warmed up.
-    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it
+    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it, the same size
     std::vector<std::uint32_t> moved_;      // slots re-tested this Step
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
     std::vector<std::uint32_t> partners_;   // of the mover being tested

@@ -51,6 +51,28 @@ TEST_F(AnimatorTest, TracksMoveNamedChildrenAndHoldTheLastPose) {
     EXPECT_NEAR((head.transform().localRotation() * Vec3(0, 0, 1)).x, 1.0f, 1e-5f);
 }
 
+// A track moves the first object on its path as the hierarchy stands in each frame.
+TEST_F(AnimatorTest, TracksFollowTheHierarchyWhileAStatePlays) {
+    animator.Play("press_stroke");
+    Run(0.25f);
+    GameObject& other = scene.CreateObject("Head", &press);
+    Run(0.25f);
+    EXPECT_EQ(other.transform().localPosition(), Vec3(0.0f)) << "the first Head is still the one";
+    EXPECT_NEAR(head.transform().localPosition().y, 1.0f, 1e-4f);
+
+    other.transform().SetSiblingIndex(0);
+    const Vec3 left = head.transform().localPosition();
+    Run(0.25f);
+    EXPECT_EQ(head.transform().localPosition(), left) << "no longer the first Head";
+    EXPECT_GT(other.transform().localPosition().y, 1.0f);
+
+    other.transform().SetParent(&stand.transform(), false);
+    const Vec3 moved = other.transform().localPosition();
+    Run(0.25f);
+    EXPECT_EQ(other.transform().localPosition(), moved) << "off the path";
+    EXPECT_GT(head.transform().localPosition().y, left.y) << "the first Head again";
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPlayInTimeOrderEvenInOneLongFrame) {
     Record({"StrokeBegin", "Hit", "StrokeDone"});
     const std::vector<std::string> once{"StrokeBegin", "Hit", "StrokeDone"};

@@ -263,6 +263,10 @@ TEST(UiRect, ChangedRectsLayOutAsAWholePassWould) {
         t.Take();
         for (const Change& change : c.changes) change(t);
         const RectTree::LaidOut changed = t.Take();
+        for (const UiNode& node : changed.nodes) {
+            EXPECT_EQ(node.rect->ScreenBox(), node.screenBox)
+                << node.object->name;  // found by its rect
+        }
         const RectTree::LaidOut whole = t.TakeAfterAWholePass();
         ASSERT_EQ(changed.nodes.size(), whole.nodes.size());
         for (std::size_t n = 0; n < whole.nodes.size(); ++n) {
