@@ -86,7 +86,11 @@ TEST(UiCanvasTree, SeesEveryChangeOfItsElements) {
          {"item", "left"},
          {"right"}},
         {"a rect given an image",
-         [](TwoPanels& t) { t.ui.Element("plain", &t.right).AddComponent<UiImage>(); },
+         [](TwoPanels& t) {
+             GameObject& plain = t.ui.Element("plain", &t.right);
+             EXPECT_EQ(t.At(TwoPanels::kRight), Strings{"right"});  // in the tree, catching nothing
+             plain.AddComponent<UiImage>();
+         },
          {"item", "left"},
          {"plain", "right"}},
         {"a plain object holding an element, moved into a panel, then given a rect",
