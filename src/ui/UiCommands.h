@@ -24,6 +24,7 @@ namespace tw {
 
 class GameObject;
 class Scene;
+class TouchCamera;
 class UiButton;
 class UiSelectable;
 
@@ -39,7 +40,10 @@ public:
 
     // The scene the commands drive from now on (a driver that replaced its
     // scene, e.g. after a prestige reload, also within a running command).
-    void SetScene(Scene& scene) { scene_ = &scene; }
+    void SetScene(Scene& scene) {
+        scene_ = &scene;
+        cameraObject_ = {};
+    }
 
     // Who runs a frame instead of the plain step (a driver that counts frames
     // or samples them sets it); empty: the scene steps itself.
@@ -81,6 +85,7 @@ public:
 private:
     void Frame();
     GameObject* FindBuilding(const std::string& name) const;
+    TouchCamera* FindCamera();
     // The shown button or switch of that name in front, or nullptr with `why` set.
     UiSelectable* FindButton(const std::string& name, std::string& why);
     // Whether any object of the scene, shown or not, has a button or switch of that name.
@@ -97,6 +102,7 @@ private:
     // Objects found by AnyControlNamed, by the name asked for. An id is only a
     // hint: whatever it reads in the scene now is checked again.
     std::map<std::string, ObjectId> controlsNamed_;
+    ObjectId cameraObject_;  // where FindCamera found it last, a hint as above
 };
 
 }  // namespace tw
