@@ -170,17 +170,15 @@ bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
     return window.Contains(point);
 }
 
-// The scene has one touch camera; the object found last time is checked again
-// first, as a tap that pans comes every few seconds.
+// The camera found last time is checked again first: a player pans for most taps.
 TouchCamera* UiCommands::FindCamera() {
-    if (GameObject* known = scene_->Get(cameraObject_)) {
-        if (auto* camera = known->GetComponent<TouchCamera>()) return camera;
-    }
+    if (const GameObject* known = scene_->Get(camera_))
+        if (TouchCamera* camera = known->GetComponent<TouchCamera>()) return camera;
     TouchCamera* camera = nullptr;
     scene_->ForEachObject([&](GameObject& o) {
         if (camera == nullptr) camera = o.GetComponent<TouchCamera>();
     });
-    cameraObject_ = camera != nullptr ? camera->gameObject().id() : ObjectId{};
+    camera_ = camera != nullptr ? camera->gameObject().id() : ObjectId{};
     return camera;
 }
 

@@ -40,10 +40,7 @@ public:
 
     // The scene the commands drive from now on (a driver that replaced its
     // scene, e.g. after a prestige reload, also within a running command).
-    void SetScene(Scene& scene) {
-        scene_ = &scene;
-        cameraObject_ = {};
-    }
+    void SetScene(Scene& scene) { scene_ = &scene; }
 
     // Who runs a frame instead of the plain step (a driver that counts frames
     // or samples them sets it); empty: the scene steps itself.
@@ -102,7 +99,7 @@ private:
     // Objects found by AnyControlNamed, by the name asked for. An id is only a
     // hint: whatever it reads in the scene now is checked again.
     std::map<std::string, ObjectId> controlsNamed_;
-    ObjectId cameraObject_;  // where FindCamera found it last, a hint as above
+    ObjectId camera_;  // the pannable camera's object, a hint as above
 };
 
 }  // namespace tw
