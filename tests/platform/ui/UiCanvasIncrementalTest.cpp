@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectSameLayout.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiButton.h"
@@ -249,13 +250,7 @@ void ExpectSameNode(const UiNode& a, const UiNode& b) {
     EXPECT_EQ(a.groupParent, b.groupParent);
     EXPECT_EQ(a.selectableNode, b.selectableNode);
     EXPECT_EQ(a.scrollNode, b.scrollNode);
-    EXPECT_EQ(a.worldPivot, b.worldPivot);
-    EXPECT_EQ(a.worldScale, b.worldScale);
-    EXPECT_EQ(a.size, b.size);
-    EXPECT_EQ(a.canvasBox, b.canvasBox);
-    EXPECT_EQ(a.screenBox, b.screenBox);
-    EXPECT_EQ(a.clip, b.clip);
-    EXPECT_EQ(a.childClip, b.childClip);
+    ExpectSameLayout(a, b);
 }
 
 TEST(UiCanvasIncremental, FollowsRandomChangesAsAWholeRebuildWould) {
