@@ -13,6 +13,19 @@ void Delegate::Entries::Remove(const std::function<bool(const Entry&)>& which) {
     if (invoking == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
 }
 
+// Entries are appended with rising serials and removed in place, so the list
+// stays sorted by serial.
+void Delegate::Entries::Cut(std::uint64_t serial) {
+    const auto at = std::lower_bound(list.begin(), list.end(), serial,
+                                     [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    if (at == list.end() || at->serial != serial) return;
+    if (invoking == 0) {
+        list.erase(at);
+    } else {
+        at->removed = true;
+    }
+}
+
 Connection Delegate::Connect(Handler handler) {
     const std::uint64_t serial = entries_->nextSerial;
     Subscribe(nullptr, std::move(handler));
@@ -68,10 +81,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 void Connection::Cut() {
-    if (const std::shared_ptr<Delegate::Entries> entries = entries_.lock()) {
-        const std::uint64_t serial = serial_;
-        entries->Remove([serial](const Delegate::Entry& e) { return e.serial == serial; });
-    }
+    if (const std::shared_ptr<Delegate::Entries> entries = entries_.lock()) entries->Cut(serial_);
     entries_.reset();
 }
 

@@ -48,6 +48,7 @@ private:
         std::uint64_t nextSerial = 1;
         int invoking = 0;
         void Remove(const std::function<bool(const Entry&)>& which);
+        void Cut(std::uint64_t serial);  // the one entry of a connection
     };
     std::shared_ptr<Entries> entries_;
 };
