@@ -6,29 +6,40 @@ namespace tw {
 
 void WaitQueue::Push(const Wait& wait, double seconds) {
     std::uint32_t lane = OpenLane(seconds);
-    if (!lanes_[lane].waits.empty() && wait.at < lanes_[lane].waits.back().at) {
+    if (!lanes_[lane].Empty() && wait.at < lanes_[lane].waits.back().at) {
         Close(lane);  // time ran back: this lane would fall out of order
         lane = NewLane(seconds);
     }
-    std::deque<Wait>& waits = lanes_[lane].waits;
-    waits.push_back(wait);
+    Lane& target = lanes_[lane];
+    const bool wasEmpty = target.Empty();
+    target.waits.push_back(wait);
     ++size_;
-    if (waits.size() == 1) Insert(HeadOf(lane));
+    if (wasEmpty) Insert(HeadOf(lane));
 }
 
 WaitQueue::Wait WaitQueue::Pop() {
     const std::uint32_t lane = heap_.front().lane;
-    std::deque<Wait>& waits = lanes_[lane].waits;
-    const Wait wait = waits.front();
-    waits.pop_front();
-    --size_;
-    if (waits.empty()) {
-        if (lanes_[lane].open) Close(lane);
-        freeLanes_.push_back(lane);
+    const Wait wait = TakeFront(lanes_[lane]);
+    if (lanes_[lane].Empty()) {
+        if (!lanes_[lane].open) freeLanes_.push_back(lane);
         RemoveTop();
     } else {
         heap_.front() = HeadOf(lane);
         SiftDown(0);
+    }
+    return wait;
+}
+
+WaitQueue::Wait WaitQueue::TakeFront(Lane& lane) {
+    const Wait wait = lane.waits[lane.head++];
+    --size_;
+    if (lane.Empty()) {
+        lane.waits.clear();
+        lane.head = 0;
+    } else if (lane.head >= 64 && lane.head * 2 >= lane.waits.size()) {
+        lane.waits.erase(lane.waits.begin(),
+                         lane.waits.begin() + static_cast<std::ptrdiff_t>(lane.head));
+        lane.head = 0;
     }
     return wait;
 }
@@ -52,6 +63,7 @@ std::uint32_t WaitQueue::OpenLane(double seconds) {
 }
 
 std::uint32_t WaitQueue::NewLane(double seconds) {
+    if (byLength_.size() >= sweepAt_) SweepEmptyLanes();
     std::uint32_t lane;
     if (!freeLanes_.empty()) {
         lane = freeLanes_.back();
@@ -67,6 +79,16 @@ std::uint32_t WaitQueue::NewLane(double seconds) {
         [](const std::pair<double, std::uint32_t>& e, double s) { return e.first < s; });
     byLength_.insert(at, {seconds, lane});
     return lane;
+}
+
+void WaitQueue::SweepEmptyLanes() {
+    std::erase_if(byLength_, [this](const std::pair<double, std::uint32_t>& e) {
+        if (!lanes_[e.second].Empty()) return false;
+        lanes_[e.second].open = false;
+        freeLanes_.push_back(e.second);
+        return true;
+    });
+    sweepAt_ = std::max<std::size_t>(32, 2 * byLength_.size());
 }
 
 void WaitQueue::Close(std::uint32_t lane) {

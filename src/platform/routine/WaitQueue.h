@@ -6,10 +6,10 @@
 // never runs back between them), so each length keeps a first-in first-out
 // lane and only the lanes' heads are ordered, in a small heap: adding a wait
 // costs a look-up of its lane, taking one a sift among the few lanes instead
-// of among every pending wait. Should time ever run back, a wait that would
-// be due before its lane's last starts a fresh lane of that length.
+// of among every pending wait. Lanes stay when emptied (most are filled again
+// at once) and are swept out only when many lie empty. Should time ever run
+// back, a wait that would be due before its lane's last starts a fresh lane.
 #include <cstdint>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -38,8 +38,10 @@ public:
 private:
     struct Lane {
         double seconds = 0.0;
-        std::deque<Wait> waits;
+        std::vector<Wait> waits;  // from `head` on
+        std::size_t head = 0;
         bool open = false;  // listed in byLength_ to take new waits
+        bool Empty() const { return head == waits.size(); }
     };
     struct Head {
         double at;
@@ -50,10 +52,12 @@ private:
         }
     };
 
-    const Wait& Front(std::uint32_t lane) const { return lanes_[lane].waits.front(); }
+    const Wait& Front(std::uint32_t lane) const { return lanes_[lane].waits[lanes_[lane].head]; }
     std::uint32_t OpenLane(double seconds);
     std::uint32_t NewLane(double seconds);
     void Close(std::uint32_t lane);
+    void SweepEmptyLanes();
+    Wait TakeFront(Lane& lane);
     Head HeadOf(std::uint32_t lane) const;
     void Insert(Head head);
     void RemoveTop();
@@ -62,6 +66,7 @@ private:
     std::vector<Lane> lanes_;
     std::vector<std::uint32_t> freeLanes_;
     std::vector<std::pair<double, std::uint32_t>> byLength_;  // open lanes, sorted by length
+    std::size_t sweepAt_ = 32;                                // byLength_ size that sweeps
     std::vector<Head> heap_;                                  // non-empty lanes not set aside
     std::vector<std::uint32_t> aside_;
     std::size_t size_ = 0;

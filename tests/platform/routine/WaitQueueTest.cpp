@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,40 @@ TEST(WaitQueueTest, ALaneSetAsideComesBackWithWhatJoinedIt) {
     std::vector<std::uint32_t> order;
     while (queue.Top() != nullptr) order.push_back(queue.Pop().slot);
     EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 2, 1}));
+}
+
+// Against a plain sorted list, over a long mix of adds and takes: lengths
+// that come and go (lanes emptied, refilled, swept away), long lanes, and
+// now and then a clock that ran back.
+TEST(WaitQueueTest, AgreesWithASortedListOverALongMix) {
+    WaitQueue queue;
+    std::vector<WaitQueue::Wait> model;
+    const auto before = [](const WaitQueue::Wait& a, const WaitQueue::Wait& b) {
+        return a.at != b.at ? a.at < b.at : a.sequence < b.sequence;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    double now = 0.0;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        now += next(50) == 0 ? -0.5 : 0.01;
+        const double seconds = next(3) == 0 ? 0.1 * (1 + next(200)) : 0.1 * (1 + next(4));
+        const WaitQueue::Wait wait{now + seconds, i, i, 1, 0};
+        queue.Push(wait, seconds);
+        model.insert(std::upper_bound(model.begin(), model.end(), wait, before), wait);
+        for (std::uint32_t take = next(3); take > 0 && !model.empty(); --take) {
+            ASSERT_NE(queue.Top(), nullptr);
+            ASSERT_EQ(queue.Pop().sequence, model.front().sequence) << "step " << i;
+            model.erase(model.begin());
+        }
+    }
+    while (!model.empty()) {
+        ASSERT_EQ(queue.Pop().sequence, model.front().sequence);
+        model.erase(model.begin());
+    }
+    EXPECT_EQ(queue.Top(), nullptr);
 }
 
 }  // namespace
