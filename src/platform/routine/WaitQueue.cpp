@@ -4,6 +4,17 @@
 
 namespace tw {
 
+namespace {
+
+using Lengths = std::vector<std::pair<double, std::uint32_t>>;
+
+Lengths::iterator FirstNotShorter(Lengths& lengths, double seconds) {
+    return std::lower_bound(lengths.begin(), lengths.end(), seconds,
+                            [](const auto& e, double s) { return e.first < s; });
+}
+
+}  // namespace
+
 void WaitQueue::Push(const Wait& wait, double seconds) {
     std::uint32_t lane = OpenLane(seconds);
     if (!lanes_[lane].Empty() && wait.at < lanes_[lane].waits.back().at) {
@@ -55,9 +66,7 @@ void WaitQueue::RestoreAside() {
 }
 
 std::uint32_t WaitQueue::OpenLane(double seconds) {
-    const auto at = std::lower_bound(
-        byLength_.begin(), byLength_.end(), seconds,
-        [](const std::pair<double, std::uint32_t>& e, double s) { return e.first < s; });
+    const auto at = FirstNotShorter(byLength_, seconds);
     if (at != byLength_.end() && at->first == seconds) return at->second;
     return NewLane(seconds);
 }
@@ -74,9 +83,7 @@ std::uint32_t WaitQueue::NewLane(double seconds) {
     }
     lanes_[lane].seconds = seconds;
     lanes_[lane].open = true;
-    const auto at = std::lower_bound(
-        byLength_.begin(), byLength_.end(), seconds,
-        [](const std::pair<double, std::uint32_t>& e, double s) { return e.first < s; });
+    const auto at = FirstNotShorter(byLength_, seconds);
     byLength_.insert(at, {seconds, lane});
     return lane;
 }
