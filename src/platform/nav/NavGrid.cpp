@@ -211,7 +211,7 @@ void NavGrid::MeasureDiagonalRuns() {
 
 void NavGrid::MeasureDiagonalRun(int ix, int iz, int diagonal) {
     const int dx = kDiagX[diagonal], dz = kDiagZ[diagonal];
-    std::int32_t& run = diagonalRuns_[4 * (iz * width_ + ix) + diagonal];
+    std::int16_t& run = diagonalRuns_[4 * (iz * width_ + ix) + diagonal];
     if (!CanStep(ix, iz, dx, dz)) {
         run = 0;
         return;
@@ -220,8 +220,8 @@ void NavGrid::MeasureDiagonalRun(int ix, int iz, int diagonal) {
     if (Run(next, dx > 0 ? 0 : 1) > 0 || Run(next, dz > 0 ? 2 : 3) > 0) {
         run = 1;
     } else {
-        const std::int32_t ahead = diagonalRuns_[4 * next + diagonal];
-        run = ahead > 0 ? ahead + 1 : ahead - 1;
+        const int ahead = diagonalRuns_[4 * next + diagonal];
+        run = static_cast<std::int16_t>(ahead > 0 ? ahead + 1 : ahead - 1);
     }
 }
 
