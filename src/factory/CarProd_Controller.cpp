@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "factory/Motion.h"
 #include "platform/ui/RichText.h"
 #include "state/DataBase.h"
 
@@ -61,7 +62,7 @@ void CarProd_Controller::SetColors() {
 }
 
 void CarProd_Controller::Update() {
-    const Vec3 position = transform().Position();
+    const Vec3 position = WorldPosition(transform());
     if (state == State::moving) TurnTowardTravel(position);
     startpoint = position;
 }
@@ -71,9 +72,9 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     moveVertical = position.z - startpoint.z;
     if (moveHorizontal == 0.0f && moveVertical == 0.0f) return;
     Transform& t = transform();
-    const Turn turn{std::atan2(moveHorizontal, moveVertical), t.Rotation(),
+    const bool root = t.Parent() == nullptr;  // then the world rotation is the local one
+    const Turn turn{Heading(moveHorizontal, moveVertical), root ? t.localRotation() : t.Rotation(),
                     speedRotate * scene().time().deltaTime};
-    const bool root = t.Parent() == nullptr;
     if (root && settled_ && IdenticalBits(*settled_, turn)) return;
     const Quat facing = glm::angleAxis(turn.yaw, Vec3(0, 1, 0));
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(turn.rotation, facing)));
