@@ -73,12 +73,13 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     if (moveHorizontal == 0.0f && moveVertical == 0.0f) return;
     Transform& t = transform();
     const bool root = t.Parent() == nullptr;  // then the world rotation is the local one
-    const Turn turn{Heading(moveHorizontal, moveVertical), root ? t.localRotation() : t.Rotation(),
+    const Turn turn{HeadingOfTravel(), root ? t.localRotation() : t.Rotation(),
                     speedRotate * scene().time().deltaTime};
     if (root && settled_ && IdenticalBits(*settled_, turn)) return;
     const Quat facing = glm::angleAxis(turn.yaw, Vec3(0, 1, 0));
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(turn.rotation, facing)));
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    // acos(1) is +0: a body that faces its travel skips the arc cosine
+    const float angle = cosHalf == 1.0f ? 0.0f : glm::degrees(2.0f * std::acos(cosHalf));
     t.SetRotation(angle <= turn.step ? facing
                                      : glm::slerp(turn.rotation, facing, turn.step / angle));
     if (root && IdenticalBits(t.localRotation(), turn.rotation)) {
@@ -86,6 +87,12 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     } else {
         settled_.reset();
     }
+}
+
+float CarProd_Controller::HeadingOfTravel() {
+    const Vec2 move(moveHorizontal, moveVertical);
+    if (!IdenticalBits(move, travel_.move)) travel_ = {move, Heading(move.x, move.y)};
+    return travel_.yaw;
 }
 
 }  // namespace tw
