@@ -54,7 +54,12 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
-    Vec3 Position() const { return (stale_ & kPosition) == 0 ? position_ : NewPosition(); }
+    // A top-level transform's world position is its local one: no cache to check.
+    Vec3 Position() const {
+        if (parent_ == nullptr) return localPosition_;
+        if ((stale_ & kPosition) != 0) NewPosition();
+        return position_;
+    }
     void SetPosition(Vec3 world) {
         SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
     }
