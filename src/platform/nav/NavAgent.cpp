@@ -45,7 +45,7 @@ float NavAgent::RemainingDistance() const {
 }
 
 // Where this frame's step starts; the same numbers every time it is asked.
-NavAgent::Step NavAgent::Measure() const {
+inline NavAgent::Step NavAgent::Measure() const {
     Step step;
     step.position = transform().Position();
     // The distance to the next corner serves both the arrival test and the first step.
