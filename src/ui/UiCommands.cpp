@@ -162,15 +162,24 @@ bool UiCommands::ScreenPointOf(const std::string& name, Vec2& point) {
     // On the screen and not under a button or panel: tap it where it is.
     if (window.Contains(point) && scene_->ui().FrontNodeAt(point) < 0) return true;
     // Off the screen or under the interface: pan there as a player would, then look again.
-    TouchCamera* camera = nullptr;
-    scene_->ForEachObject([&](GameObject& o) {
-        if (camera == nullptr) camera = o.GetComponent<TouchCamera>();
-    });
+    TouchCamera* camera = FindCamera();
     if (camera == nullptr) return false;
     camera->gameObject().transform().SetPosition(Vec3(centre.x, 0.0f, centre.z));
     Frame();
     point = scene_->camera().WorldToScreenPoint(centre, screen);
     return window.Contains(point);
+}
+
+// The camera found last time is checked again first: a player pans for most taps.
+TouchCamera* UiCommands::FindCamera() {
+    if (const GameObject* known = scene_->Get(camera_))
+        if (TouchCamera* camera = known->GetComponent<TouchCamera>()) return camera;
+    TouchCamera* camera = nullptr;
+    scene_->ForEachObject([&](GameObject& o) {
+        if (camera == nullptr) camera = o.GetComponent<TouchCamera>();
+    });
+    camera_ = camera != nullptr ? camera->gameObject().id() : ObjectId{};
+    return camera;
 }
 
 UiCommandResult UiCommands::Tap(const std::string& name) {

@@ -24,6 +24,7 @@ namespace tw {
 
 class GameObject;
 class Scene;
+class TouchCamera;
 class UiButton;
 class UiSelectable;
 
@@ -81,6 +82,7 @@ public:
 private:
     void Frame();
     GameObject* FindBuilding(const std::string& name) const;
+    TouchCamera* FindCamera();
     // The shown button or switch of that name in front, or nullptr with `why` set.
     UiSelectable* FindButton(const std::string& name, std::string& why);
     // Whether any object of the scene, shown or not, has a button or switch of that name.
@@ -97,6 +99,7 @@ private:
     // Objects found by AnyControlNamed, by the name asked for. An id is only a
     // hint: whatever it reads in the scene now is checked again.
     std::map<std::string, ObjectId> controlsNamed_;
+    ObjectId camera_;  // the pannable camera's object, a hint as above
 };
 
 }  // namespace tw

@@ -44,36 +44,58 @@ float NavAgent::RemainingDistance() const {
     return glm::distance(transform().Position(), path_[next_]) + tail_[next_];
 }
 
+// Where this frame's step starts; the same numbers every time it is asked.
+inline NavAgent::Step NavAgent::Measure() const {
+    Step step;
+    step.position = transform().Position();
+    // The distance to the next corner serves both the arrival test and the first step.
+    step.toCorner = path_[next_] - step.position;
+    step.length = glm::length(step.toCorner);
+    step.left = step.length + tail_[next_] - stoppingDistance;
+    step.budget = std::max(0.0f, speed * scene().time().deltaTime);
+    return step;
+}
+
 void NavAgent::Update() {
-    velocity_ = Vec3(0.0f);
     if (!HasPath()) {
+        velocity_ = Vec3(0.0f);
         SleepUpdates();  // until the next SetDestination
         return;
     }
-    if (isStopped) return;
-    Vec3 position = transform().Position();
-    // The distance to the next corner serves both the arrival test and the first step.
-    Vec3 toCorner = path_[next_] - position;
-    float length = glm::length(toCorner);
-    const float left = length + tail_[next_] - stoppingDistance;
-    float budget = std::max(0.0f, speed * scene().time().deltaTime);
-    const bool arriving = budget >= left;
-    budget = std::min(budget, std::max(left, 0.0f));
-    while (length <= budget) {
+    if (isStopped) {
+        velocity_ = Vec3(0.0f);
+        return;
+    }
+    const Step step = Measure();
+    if (step.budget >= step.left || step.length <= step.budget) {
+        WalkPastCorners();  // measures again: the common step keeps nothing for it
+        return;
+    }
+    velocity_ = step.toCorner * (speed / step.length);
+    transform().SetPosition(step.position + step.toCorner * (step.budget / step.length));
+}
+
+// Reaching a corner or the end this frame.
+void NavAgent::WalkPastCorners() {
+    Step step = Measure();
+    const bool arriving = step.budget >= step.left;
+    float budget = std::min(step.budget, std::max(step.left, 0.0f));
+    velocity_ = Vec3(0.0f);
+    while (step.length <= budget) {
         const Vec3 corner = path_[next_];
-        position = corner;
-        budget -= length;
+        step.position = corner;
+        budget -= step.length;
         if (++next_ == path_.size()) break;
         FaceTowards(corner, path_[next_]);
-        toCorner = path_[next_] - position;
-        length = glm::length(toCorner);
+        step.toCorner = path_[next_] - step.position;
+        step.length = glm::length(step.toCorner);
     }
     if (next_ < path_.size()) {
-        position += toCorner * (budget / length);
-        velocity_ = toCorner * (speed / length);
+        step.position += step.toCorner * (budget / step.length);
+        velocity_ = step.toCorner * (speed / step.length);
     }
-    if (arriving && stoppingDistance <= 0.0f) position = path_.back();
-    transform().SetPosition(position);
+    if (arriving && stoppingDistance <= 0.0f) step.position = path_.back();
+    transform().SetPosition(step.position);
     if (arriving) ResetPath();
 }
 

@@ -42,6 +42,15 @@ public:
     void OnDisable() override { velocity_ = Vec3(0.0f); }
 
 private:
+    struct Step {
+        Vec3 position;
+        Vec3 toCorner;
+        float length;  // of toCorner
+        float left;    // to walk before stopping
+        float budget;  // to walk this frame
+    };
+    Step Measure() const;
+    void WalkPastCorners();
     void FaceTowards(Vec3 from, Vec3 to);
 
     std::vector<Vec3> path_;

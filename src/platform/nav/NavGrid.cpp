@@ -75,6 +75,8 @@ void NavGrid::Build(const NavSettings& settings, const std::vector<NavBox>& obst
     for (const NavBox& box : obstacles) BlockObstacle(box, settings.agentRadius);
     LabelRegions();
     MeasureRuns();
+    MeasureDiagonalRuns();
+    BorderCells();
 }
 
 void NavGrid::MarkWalkableArea(const std::vector<NavBox>& walkableAreas) {
@@ -192,6 +194,46 @@ void NavGrid::MeasureRun(int ix, int iz, int direction) {
     }
 }
 
+// A diagonal run is the next cell's plus one, so each diagonal is swept from
+// its far corner of the grid.
+void NavGrid::MeasureDiagonalRuns() {
+    diagonalRuns_.assign(walkable_.size() * 4, 0);
+    for (int diagonal = 0; diagonal < 4; ++diagonal) {
+        const bool upX = kDiagX[diagonal] > 0, upZ = kDiagZ[diagonal] > 0;
+        for (int row = 0; row < height_; ++row) {
+            const int iz = upZ ? height_ - 1 - row : row;
+            for (int column = 0; column < width_; ++column) {
+                MeasureDiagonalRun(upX ? width_ - 1 - column : column, iz, diagonal);
+            }
+        }
+    }
+}
+
+void NavGrid::MeasureDiagonalRun(int ix, int iz, int diagonal) {
+    const int dx = kDiagX[diagonal], dz = kDiagZ[diagonal];
+    std::int32_t& run = diagonalRuns_[4 * (iz * width_ + ix) + diagonal];
+    if (!CanStep(ix, iz, dx, dz)) {
+        run = 0;
+        return;
+    }
+    const int next = (iz + dz) * width_ + ix + dx;
+    if (Run(next, dx > 0 ? 0 : 1) > 0 || Run(next, dz > 0 ? 2 : 3) > 0) {
+        run = 1;
+    } else {
+        const std::int32_t ahead = diagonalRuns_[4 * next + diagonal];
+        run = ahead > 0 ? ahead + 1 : ahead - 1;
+    }
+}
+
+void NavGrid::BorderCells() {
+    const int framed = width_ + 2;
+    bordered_.assign(static_cast<std::size_t>(framed) * (height_ + 2), 0);
+    for (int iz = 0; iz < height_; ++iz) {
+        std::copy_n(walkable_.begin() + iz * width_, width_,
+                    bordered_.begin() + (iz + 1) * framed + 1);
+    }
+}
+
 int NavGrid::CellAt(Vec2 point) const {
     const Vec2 g = ToGrid(point);
     if (!(g.x >= 0.0f && g.x < float(width_) && g.y >= 0.0f && g.y < float(height_))) return kNone;
@@ -207,9 +249,10 @@ bool NavGrid::LineOfSight(Vec2 a, Vec2 b) const {
     if (!IsWalkable(first) || !IsWalkable(CellAt(b))) return false;
     const Vec2 ga = ToGrid(a);
     const Vec2 d = ToGrid(b) - ga;
-    int ix = first % width_, iz = first / width_;
+    const int ix = first % width_, iz = first / width_;
+    const int framed = width_ + 2;
     const int stepX = d.x > 0.0f ? 1 : -1;
-    const int stepZ = d.y > 0.0f ? 1 : -1;
+    const int stepZ = d.y > 0.0f ? framed : -framed;
     constexpr float kNever = std::numeric_limits<float>::infinity();
     const float deltaX = d.x != 0.0f ? 1.0f / std::abs(d.x) : kNever;
     const float deltaZ = d.y != 0.0f ? 1.0f / std::abs(d.y) : kNever;
@@ -217,21 +260,23 @@ bool NavGrid::LineOfSight(Vec2 a, Vec2 b) const {
         d.x == 0.0f ? kNever : (d.x > 0.0f ? float(ix + 1) - ga.x : ga.x - float(ix)) * deltaX;
     float nextZ =
         d.y == 0.0f ? kNever : (d.y > 0.0f ? float(iz + 1) - ga.y : ga.y - float(iz)) * deltaZ;
+    // Every step moves at most one cell each way and stops on a blocked one,
+    // so the walk never leaves the border ring.
+    const std::uint8_t* at = bordered_.data() + (iz + 1) * framed + ix + 1;
     while (std::min(nextX, nextZ) < 1.0f) {
         if (std::abs(nextX - nextZ) <= kCornerSlack) {
-            if (!IsWalkable(ix + stepX, iz) || !IsWalkable(ix, iz + stepZ)) return false;
-            ix += stepX;
-            iz += stepZ;
+            if (at[stepX] == 0 || at[stepZ] == 0) return false;
+            at += stepX + stepZ;
             nextX += deltaX;
             nextZ += deltaZ;
         } else if (nextX < nextZ) {
-            ix += stepX;
+            at += stepX;
             nextX += deltaX;
         } else {
-            iz += stepZ;
+            at += stepZ;
             nextZ += deltaZ;
         }
-        if (!IsWalkable(ix, iz)) return false;
+        if (*at == 0) return false;
     }
     return true;
 }

@@ -76,6 +76,14 @@ public:
     int Run(int cell, int direction) const { return runs_[4 * cell + direction]; }
     static constexpr int kDirX[4] = {1, -1, 0, 0};
     static constexpr int kDirZ[4] = {0, 0, 1, -1};
+    // Diagonal runs from `cell` in direction 0..3 ((+x +z), (-x +z), (+x -z),
+    // (-x -z)), each step legal (CanStep): k > 0 when the k-th cell is the first
+    // whose straight Run along either of the diagonal's axes is positive;
+    // otherwise -k, where k steps come before one that is not legal.
+    int DiagonalRun(int cell, int diagonal) const { return diagonalRuns_[4 * cell + diagonal]; }
+    static constexpr int kDiagX[4] = {1, -1, 1, -1};
+    static constexpr int kDiagZ[4] = {1, 1, -1, -1};
+    static int Diagonal(int dx, int dz) { return (dx < 0 ? 1 : 0) + (dz < 0 ? 2 : 0); }
     // Every cell the segment touches is walkable; a segment through a cell
     // corner needs both cells beside the corner.
     bool LineOfSight(Vec2 a, Vec2 b) const;
@@ -90,6 +98,9 @@ private:
     void LabelRegions();
     void MeasureRuns();
     void MeasureRun(int ix, int iz, int direction);
+    void MeasureDiagonalRuns();
+    void MeasureDiagonalRun(int ix, int iz, int diagonal);
+    void BorderCells();
     Vec2 ToGrid(Vec2 point) const { return (point - origin_) / cellSize_; }
 
     Vec2 origin_{0.0f};
@@ -99,6 +110,9 @@ private:
     std::vector<std::uint8_t> walkable_;
     std::vector<int> region_;
     std::vector<std::int32_t> runs_;
+    std::vector<std::int32_t> diagonalRuns_;
+    // walkable_ framed by a ring of blocked cells, so a line walk needs no bounds checks.
+    std::vector<std::uint8_t> bordered_;
 };
 
 }  // namespace tw

@@ -129,17 +129,28 @@ int NavGridSearch::Jump(int ix, int iz, int dx, int dz) const {
     if (dx == 0 || dz == 0) {
         return JumpStraight(iz * w + ix, dx > 0 ? 0 : dx < 0 ? 1 : dz > 0 ? 2 : 3);
     }
+    return JumpDiagonal(ix, iz, dx, dz);
+}
+
+// A diagonal stops at the first cell whose straight runs find a jump point or
+// the goal, or that is the goal. The grid measured where runs find jump points;
+// the goal can only be met at the steps level with its row or its column.
+int NavGridSearch::JumpDiagonal(int ix, int iz, int dx, int dz) const {
+    const int w = grid_->width();
+    const int cell = iz * w + ix;
+    const int run = grid_->DiagonalRun(cell, NavGrid::Diagonal(dx, dz));
+    const int reach = run > 0 ? run : -run;
+    int stop = run > 0 ? run : reach + 1;
     const int alongX = dx > 0 ? 0 : 1, alongZ = dz > 0 ? 2 : 3;
-    while (grid_->CanStep(ix, iz, dx, dz)) {
-        ix += dx;
-        iz += dz;
-        const int cell = iz * w + ix;
-        if (cell == goal_ || JumpStraight(cell, alongX) != NavGrid::kNone ||
-            JumpStraight(cell, alongZ) != NavGrid::kNone) {
-            return cell;
+    for (const int k : {(goalZ_ - iz) * dz, (goalX_ - ix) * dx}) {
+        if (k < 1 || k >= stop) continue;
+        const int at = cell + k * (dz * w + dx);
+        if (at == goal_ || JumpStraight(at, alongX) != NavGrid::kNone ||
+            JumpStraight(at, alongZ) != NavGrid::kNone) {
+            stop = k;
         }
     }
-    return NavGrid::kNone;
+    return stop <= reach ? cell + stop * (dz * w + dx) : NavGrid::kNone;
 }
 
 void NavGridSearch::FillIn(int goal, std::vector<int>& cells) const {

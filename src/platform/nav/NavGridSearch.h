@@ -5,7 +5,8 @@
 // places worth a heap entry are where a straight run passes the end of a side
 // wall (a side cell opens that the run's diagonals could not reach) and the
 // diagonal cells from which such a place is seen; a search pushes those and
-// skips the cells in between, then fills them back in. Ties go to the smaller
+// skips the cells in between (the grid measured how far each straight and
+// diagonal run goes), then fills them back in. Ties go to the smaller
 // estimate to the goal, then to the lower cell index: same grid, same route.
 // Scratch arrays persist between searches and are reset by a stamp.
 #include <cstdint>
@@ -34,6 +35,7 @@ private:
     // The next jump point from (ix, iz) going (dx, dz), or kNone.
     int Jump(int ix, int iz, int dx, int dz) const;
     int JumpStraight(int cell, int direction) const;
+    int JumpDiagonal(int ix, int iz, int dx, int dz) const;
     void FillIn(int goal, std::vector<int>& cells) const;
 
     const NavGrid* grid_ = nullptr;

@@ -59,9 +59,11 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
+    // A top-level transform's world position is its local one: no cache to check.
     Vec3 Position() const {
-        if ((stale_ & kPosition) == 0) return position_;
-        return parent_ == nullptr ? localPosition_ : NewPosition();
+        if (parent_ == nullptr) return localPosition_;
+        if ((stale_ & kPosition) != 0) NewPosition();
+        return position_;
     }
     void SetPosition(Vec3 world) {
         SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);

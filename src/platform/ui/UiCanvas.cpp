@@ -85,16 +85,18 @@ void UiCanvas::NoteMoved(const GameObject& object) {
     if (slot < bySlot_.size() && !bySlot_[slot].empty()) MarkStructureDirty();
 }
 
-void UiCanvas::NoteRectChanged(const UiRect& rect) {
-    // Outside the current tree or before a whole layout there is nothing to note;
-    // a rebuild keeps the note for a layer it keeps.
-    if (layoutDirty_ || rect.nodeBuild_ != build_) return;
+void UiCanvas::NoteRectChanged(UiRect& rect) {
+    // Outside the current tree, before a whole layout or noted already since the
+    // last layout there is nothing to note; a rebuild keeps the note for a layer it keeps.
+    if (layoutDirty_ || rect.nodeBuild_ != build_ || rect.notedInRound_ == layoutRound_) return;
+    rect.notedInRound_ = layoutRound_;
     QueueLayout(rect.nodeIndex_);
 }
 
 void UiCanvas::QueueLayout(int node) {
-    // Past a handful, one pass over everything is as cheap as sorting the changes.
-    constexpr std::size_t kMostChanges = 32;
+    // Each element is noted once a round (a tween sets its rect every frame);
+    // past this many, one pass over everything is as cheap as sorting the changes.
+    constexpr std::size_t kMostChanges = 256;
     if (changedNodes_.size() == kMostChanges) {
         layoutDirty_ = true;
         return;
@@ -260,6 +262,7 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
 void UiCanvas::Layout() {
     layoutDirty_ = false;
     changedNodes_.clear();
+    ++layoutRound_;
     laidOutScreen_ = scene_.input().screenSize;
     for (Layer& layer : layers_) layer.scaleFactor = layer.scaler->ScaleFactor(laidOutScreen_);
     LayoutRange(0, static_cast<int>(nodes_.size()));
@@ -276,6 +279,7 @@ void UiCanvas::LayoutChanged() {
         LayoutRange(first, laidOutTo);
     }
     changedNodes_.clear();
+    ++layoutRound_;
 }
 
 void UiCanvas::LayoutRange(int first, int end) {

@@ -83,7 +83,7 @@ public:
         wholeTree_ = true;
     }
     void MarkLayoutDirty() { layoutDirty_ = true; }
-    void NoteRectChanged(const UiRect& rect);
+    void NoteRectChanged(UiRect& rect);
     // Called by the scene when an object changed parent or sibling place.
     void NoteMoved(const GameObject& object);
     void Register(UiComponent& component);
@@ -134,6 +134,7 @@ private:
     std::vector<UiBox> previousBoxes_;
     std::vector<int> previousChanges_;
     std::uint64_t build_ = 0;
+    std::uint64_t layoutRound_ = 1;  // rises whenever the noted changes are laid out
     std::uint64_t structureVersion_ = 1;
     std::uint64_t treeVersion_ = 1;  // rises only for changes under a layer
     std::uint64_t builtTree_ = 0;

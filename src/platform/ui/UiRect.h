@@ -58,6 +58,7 @@ private:
     Vec2 scale_{1.0f};
     int nodeIndex_ = -1;
     std::uint64_t nodeBuild_ = 0;
+    std::uint64_t notedInRound_ = 0;  // the canvas's layout round it was last noted in
 };
 
 }  // namespace tw

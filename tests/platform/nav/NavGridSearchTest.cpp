@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/NavGridSearch.h"
+#include "platform/nav/NavTestGeometry.h"
 
 namespace tw {
 namespace {
@@ -41,29 +42,11 @@ std::vector<std::int64_t> Cheapest(const NavGrid& grid, int start) {
     return best;
 }
 
-// Cluttered 12 × 12 m floors, dense enough for dead ends and narrow gaps.
-NavGrid Cluttered(std::uint64_t seed) {
-    Random random(seed);
-    NavSettings settings;
-    settings.boundsMin = Vec2(-6.0f);
-    settings.boundsMax = Vec2(6.0f);
-    settings.agentRadius = random.Range(0.0f, 0.4f);
-    std::vector<NavBox> boxes;
-    for (int i = 0; i < 25; ++i) {
-        boxes.push_back({Vec3(random.Range(-6.0f, 6.0f), 0, random.Range(-6.0f, 6.0f)),
-                         Vec3(random.Range(0.1f, 1.2f), 1, random.Range(0.1f, 1.2f)),
-                         random.Range(0, 3) == 0 ? random.Range(0.0f, 90.0f) : 0.0f});
-    }
-    NavGrid grid;
-    grid.Build(settings, boxes, {});
-    return grid;
-}
-
 TEST(NavGridSearch, FindsACheapestLegalRouteOrNoneWhenCutOff) {
     NavGridSearch search;
     int routes = 0, cutOff = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const NavGrid grid = Cluttered(seed);
+        const NavGrid grid = navtest::Cluttered(seed);
         const int w = grid.width();
         Random random(seed * 31);
         for (int q = 0; q < 20; ++q) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/nav/NavGrid.h"
+#include "platform/nav/NavTestGeometry.h"
 
 namespace tw {
 namespace {
@@ -85,6 +86,9 @@ TEST(NavGrid, LineOfSight) {
         {Vec2(0.5f, 0.5f), Vec2(4.5f, 0.5f), false},  // off the grid
         {Vec2(2.5f, 1.5f), Vec2(2.5f, 1.6f), false},  // inside a blocked cell
         {Vec2(3.2f, 3.2f), Vec2(3.2f, 3.2f), true},
+        {Vec2(3.5f, 0.5f), Vec2(3.5f, 3.5f), true},  // along the grid's edges
+        {Vec2(0.5f, 3.5f), Vec2(3.5f, 3.5f), true},
+        {Vec2(0.0f, 3.0f), Vec2(3.99f, 3.0f), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(grid.LineOfSight(c.a, c.b), c.clear)
@@ -131,6 +135,43 @@ TEST(NavGrid, NearestWalkable) {
     }
     EXPECT_EQ(Metre(4, {{Vec3(2, 0, 2), Vec3(3, 1, 3), 0.0f}}).NearestWalkable(Vec2(1.0f)),
               NavGrid::kNone);
+}
+
+// A run walked step by step: k > 0 when the k-th cell is the first that `stops`,
+// -k when k steps are legal and the next is not.
+template <class Stops>
+int WalkedRun(const NavGrid& grid, int cell, int dx, int dz, Stops stops) {
+    int ix = cell % grid.width(), iz = cell / grid.width();
+    for (int k = 1;; ++k, ix += dx, iz += dz) {
+        if (!grid.CanStep(ix, iz, dx, dz)) return 1 - k;
+        if (stops(ix + dx, iz + dz)) return k;
+    }
+}
+
+// The runs the search jumps with are measured once per bake; walking them must
+// find the same on every cell of cluttered floors, edges and corners included.
+TEST(NavGrid, MeasuredRunsAreWhatWalkingFinds) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const NavGrid grid = navtest::Cluttered(seed);
+        const int w = grid.width();
+        for (int cell = 0; cell < w * grid.height(); ++cell) {
+            for (int d = 0; d < 4; ++d) {
+                const int dx = NavGrid::kDirX[d], dz = NavGrid::kDirZ[d];
+                const int straight = WalkedRun(grid, cell, dx, dz, [&](int ix, int iz) {
+                    return grid.OpensSideways(ix, iz, dx, dz);
+                });
+                ASSERT_EQ(grid.Run(cell, d), straight) << "seed " << seed << " cell " << cell;
+                const int ex = NavGrid::kDiagX[d], ez = NavGrid::kDiagZ[d];
+                ASSERT_EQ(NavGrid::Diagonal(ex, ez), d);
+                const int diagonal = WalkedRun(grid, cell, ex, ez, [&](int ix, int iz) {
+                    const int at = iz * w + ix;
+                    return grid.Run(at, ex > 0 ? 0 : 1) > 0 || grid.Run(at, ez > 0 ? 2 : 3) > 0;
+                });
+                ASSERT_EQ(grid.DiagonalRun(cell, d), diagonal)
+                    << "seed " << seed << " cell " << cell << " diagonal " << d;
+            }
+        }
+    }
 }
 
 }  // namespace

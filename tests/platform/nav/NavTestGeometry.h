@@ -1,13 +1,34 @@
 #pragma once
-// Plain geometry the nav tests check paths against, independent of the grid.
+// Plain geometry the nav tests check paths against, independent of the grid,
+// and the cluttered floors they search.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/nav/NavGrid.h"
 
 namespace tw::navtest {
+
+// Cluttered 12 × 12 m floors, dense enough for dead ends and narrow gaps.
+inline NavGrid Cluttered(std::uint64_t seed) {
+    Random random(seed);
+    NavSettings settings;
+    settings.boundsMin = Vec2(-6.0f);
+    settings.boundsMax = Vec2(6.0f);
+    settings.agentRadius = random.Range(0.0f, 0.4f);
+    std::vector<NavBox> boxes;
+    for (int i = 0; i < 25; ++i) {
+        boxes.push_back({Vec3(random.Range(-6.0f, 6.0f), 0, random.Range(-6.0f, 6.0f)),
+                         Vec3(random.Range(0.1f, 1.2f), 1, random.Range(0.1f, 1.2f)),
+                         random.Range(0, 3) == 0 ? random.Range(0.0f, 90.0f) : 0.0f});
+    }
+    NavGrid grid;
+    grid.Build(settings, boxes, {});
+    return grid;
+}
 
 inline float PathLength(const std::vector<Vec3>& path) {
     float length = 0.0f;

@@ -230,7 +230,7 @@ TEST(UiRect, ChangedRectsLayOutAsAWholePassWould) {
         {"a rect moved into view of the mask, one in each layer",
          {move("row2", Vec2(0, 700)), grow("topbar", Vec2(-100, 40))}},
         {"the same rect twice", {move("money", Vec2(10)), move("money", Vec2(-4, 2))}},
-        {"more than a pass is worth", many},
+        {"two rects changed forty times", many},
         // The tree rebuilt: what kept its place keeps its layout, the rest is laid out.
         {"a row shown again",
          {[](RectTree& t) { t.Hide("row1"); }, [](RectTree& t) { t.Show("row1"); }}},
