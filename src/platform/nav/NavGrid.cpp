@@ -75,8 +75,8 @@ void NavGrid::Build(const NavSettings& settings, const std::vector<NavBox>& obst
     for (const NavBox& box : obstacles) BlockObstacle(box, settings.agentRadius);
     LabelRegions();
     MeasureRuns();
-    MeasureDiagonalRuns();
     BorderCells();
+    MeasureDiagonalRuns();
 }
 
 void NavGrid::MarkWalkableArea(const std::vector<NavBox>& walkableAreas) {
@@ -209,10 +209,13 @@ void NavGrid::MeasureDiagonalRuns() {
     }
 }
 
+// CanStep read from the bordered cells, which need no bounds checks.
 void NavGrid::MeasureDiagonalRun(int ix, int iz, int diagonal) {
     const int dx = kDiagX[diagonal], dz = kDiagZ[diagonal];
-    std::int32_t& run = diagonalRuns_[4 * (iz * width_ + ix) + diagonal];
-    if (!CanStep(ix, iz, dx, dz)) {
+    std::int16_t& run = diagonalRuns_[4 * (iz * width_ + ix) + diagonal];
+    const int up = dz * (width_ + 2);
+    const std::uint8_t* at = bordered_.data() + (iz + 1) * (width_ + 2) + ix + 1;
+    if (at[dx] == 0 || at[up] == 0 || at[up + dx] == 0) {
         run = 0;
         return;
     }
@@ -220,8 +223,8 @@ void NavGrid::MeasureDiagonalRun(int ix, int iz, int diagonal) {
     if (Run(next, dx > 0 ? 0 : 1) > 0 || Run(next, dz > 0 ? 2 : 3) > 0) {
         run = 1;
     } else {
-        const std::int32_t ahead = diagonalRuns_[4 * next + diagonal];
-        run = ahead > 0 ? ahead + 1 : ahead - 1;
+        const int ahead = diagonalRuns_[4 * next + diagonal];
+        run = static_cast<std::int16_t>(ahead > 0 ? ahead + 1 : ahead - 1);
     }
 }
 

@@ -110,7 +110,7 @@ private:
     std::vector<std::uint8_t> walkable_;
     std::vector<int> region_;
     std::vector<std::int32_t> runs_;
-    std::vector<std::int32_t> diagonalRuns_;
+    std::vector<std::int16_t> diagonalRuns_;  // |run| <= the grid's shorter side <= 4096
     // walkable_ framed by a ring of blocked cells, so a line walk needs no bounds checks.
     std::vector<std::uint8_t> bordered_;
 };
