@@ -45,7 +45,7 @@ struct BusyFloor {
         }
         for (int i = 0; i < 1000; ++i) {
             GameObject& walker = scene.CreateObject("walker");
-            walker.tag = "worker";
+            walker.SetTag("worker");
             walker.AddComponent<SphereCollider>().radius = 0.3f;
             NavAgent& agent = walker.AddComponent<NavAgent>();
             agent.speed = 1.4f;

@@ -6,7 +6,7 @@
 namespace tw {
 
 void CarProd_Spawner::BuildBody(GameObject& root) {
-    root.tag = CarProd_Controller::kTag;
+    root.SetTag(CarProd_Controller::kTag);
     root.look = "car_body";
     root.AddComponent<CarProd_Controller>();
 }

@@ -52,7 +52,7 @@ Template ParkingBuilder::Car(const ParkingLayout& layout, const ParkingLayout::C
     const auto clips = layout.carClips;
     return [model, layer, clips](GameObject& root) {
         Scene& scene = root.scene();
-        root.tag = F_Car::kTag;
+        root.SetTag(F_Car::kTag);
         root.layer = layer;
         GameObject& body = scene.CreateObject("Mesh", &root);
         body.look = model.look;
@@ -96,7 +96,7 @@ void ParkingBuilder::BuildRoad(GameObject& root) {
     GameObject& road = scene_.CreateObject("Road", &root);
     for (const ParkingLayout::Node& node : layout_.waypoints) {
         GameObject& object = ScenePieces::Piece(scene_, node.name, "", node.position, 0.0f, &road);
-        object.tag = Waypoint::kTag;
+        object.SetTag(Waypoint::kTag);
         object.AddComponent<Waypoint>();
         nodes_.emplace_back(object);
     }

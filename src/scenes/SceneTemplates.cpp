@@ -11,7 +11,7 @@ Template SceneTemplates::Worker(const SceneLayout::Templates& data, bool golden)
     const float radius = data.workerColliderRadius;
     const Vec3 centre = data.workerColliderCentre;
     return [golden, radius, centre](GameObject& root) {
-        root.tag = "worker";
+        root.SetTag("worker");
         ScenePieces::Sphere(root, centre, radius, false);
         GameObject& body = root.scene().CreateObject("Body", &root);
         body.look = golden ? "worker_golden" : "worker";
@@ -28,7 +28,7 @@ Template SceneTemplates::CarBody(const SceneLayout::Templates& data) {
     const float radius = data.bodyColliderRadius;
     const Vec3 centre = data.bodyColliderCentre;
     return [speedRotate, radius, centre](GameObject& root) {
-        root.tag = "car_prod";
+        root.SetTag("car_prod");
         root.look = "car_body";
         ScenePieces::Sphere(root, centre, radius, false);
         CarProd_Controller& body = root.AddComponent<CarProd_Controller>();

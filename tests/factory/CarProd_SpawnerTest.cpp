@@ -17,7 +17,7 @@ TEST_F(SpawnerTest, MakesAnUnrotatedBodyOfTheLineWhereItsPointIs) {
     EXPECT_EQ(body.startIdx, 3);
     EXPECT_EQ(body.lvl, 0);
     EXPECT_EQ(body.state, CarProd_Controller::State::none);
-    EXPECT_EQ(body.gameObject().tag, "car_prod");
+    EXPECT_EQ(body.gameObject().tag(), "car_prod");
     EXPECT_EQ(body.gameObject().look, "car_body");
     EXPECT_NEAR(glm::length(body.transform().Position() - Vec3(5.0f, 0.6f, 2.0f)), 0.0f, 1e-5f);
     EXPECT_EQ(body.transform().Rotation(), kIdentityRotation);

@@ -25,7 +25,7 @@ protected:
 
     Collider& Visitor(const std::string& tag) {
         GameObject& visitor = scene.CreateObject("visitor");
-        visitor.tag = tag;
+        visitor.SetTag(tag);
         return visitor.AddComponent<SphereCollider>();
     }
 

@@ -62,7 +62,7 @@ public:
 
     static Template WorkerTemplate() {
         return [](GameObject& root) {
-            root.tag = "worker";
+            root.SetTag("worker");
             root.AddComponent<NavAgent>();
             root.AddComponent<F_Worker>();
             root.scene().CreateObject("body", &root).look = "worker";

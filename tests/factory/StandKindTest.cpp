@@ -57,7 +57,7 @@ TEST_F(StandTest, AcceptsOnlyTheBodyItIsFor) {
                                        : Stand<Stand_P1_Controller>(1, 3);
         CarProd_Controller& body = Body(Vec3(50.0f, 0.6f, 0.0f), c.bodyLvl, c.bodyLine);
         body.state = CarProd_Controller::State::moving;
-        if (!c.tagged) body.gameObject().tag = "";
+        if (!c.tagged) body.gameObject().SetTag("");
         Frame();
         stand.stage = c.stage;
         Flags(stand).hasPart = c.hasPart;

@@ -51,7 +51,7 @@ public:
 
     static Template WorkerTemplate() {
         return [](GameObject& root) {
-            root.tag = "worker";
+            root.SetTag("worker");
             root.scene().CreateObject("body", &root).look = "worker";
             SphereCollider& sphere = root.AddComponent<SphereCollider>();
             sphere.radius = 0.25f;

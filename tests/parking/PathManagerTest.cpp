@@ -31,7 +31,7 @@ protected:
     void Draw(const Graph& graph) {
         for (const auto& [name, at] : graph.nodes) {
             GameObject& node = scene.CreateObject(name);
-            node.tag = Waypoint::kTag;
+            node.SetTag(Waypoint::kTag);
             node.transform().SetPosition(at);
             node.AddComponent<Waypoint>();
         }
@@ -48,7 +48,7 @@ protected:
     PathManager& Car(Vec3 at) {
         GameObject& object = scene.CreateObject("Car");
         object.transform().SetPosition(at);
-        object.tag = F_Car::kTag;
+        object.SetTag(F_Car::kTag);
         PathManager& path = object.AddComponent<PathManager>();
         F_Car& car = object.AddComponent<F_Car>();
         car.animator = object.AddComponent<Animator>(ClipSet::Load(

@@ -8,9 +8,31 @@ Delegate::Delegate() : entries_(std::make_shared<Entries>()) {}
 
 void Delegate::Entries::Remove(const std::function<bool(const Entry&)>& which) {
     for (Entry& e : list) {
-        if (which(e)) e.removed = true;
+        if (!e.removed && which(e)) {
+            e.removed = true;
+            ++removed;
+        }
     }
-    if (invoking == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
+    if (invoking == 0) Sweep();
+}
+
+void Delegate::Entries::Sweep() {
+    std::erase_if(list, [](const Entry& e) { return e.removed; });
+    removed = 0;
+}
+
+// Entries are appended with rising serials and leave in order, so the list
+// stays sorted by serial. Outside Invoke a cut handler is released at once
+// but its entry is swept out only once many are, so a cut costs a search.
+void Delegate::Entries::Cut(std::uint64_t serial) {
+    const auto at = std::lower_bound(list.begin(), list.end(), serial,
+                                     [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    if (at == list.end() || at->serial != serial || at->removed) return;
+    at->removed = true;
+    ++removed;
+    if (invoking > 0) return;
+    at->handler = nullptr;
+    if (removed * 2 > list.size()) Sweep();
 }
 
 Connection Delegate::Connect(Handler handler) {
@@ -39,8 +61,7 @@ void Delegate::Invoke() {
         Handler handler = entries->list[i].handler;  // the entry may move while it runs
         handler();
     }
-    if (--entries->invoking == 0)
-        std::erase_if(entries->list, [](const Entry& e) { return e.removed; });
+    if (--entries->invoking == 0) entries->Sweep();
 }
 
 std::size_t Delegate::Count() const {
@@ -68,10 +89,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 void Connection::Cut() {
-    if (const std::shared_ptr<Delegate::Entries> entries = entries_.lock()) {
-        const std::uint64_t serial = serial_;
-        entries->Remove([serial](const Delegate::Entry& e) { return e.serial == serial; });
-    }
+    if (const std::shared_ptr<Delegate::Entries> entries = entries_.lock()) entries->Cut(serial_);
     entries_.reset();
 }
 

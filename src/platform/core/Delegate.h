@@ -47,7 +47,10 @@ private:
         std::vector<Entry> list;
         std::uint64_t nextSerial = 1;
         int invoking = 0;
+        std::size_t removed = 0;  // entries marked removed, still in the list
         void Remove(const std::function<bool(const Entry&)>& which);
+        void Cut(std::uint64_t serial);  // the one entry of a connection
+        void Sweep();
     };
     std::shared_ptr<Entries> entries_;
 };

@@ -78,23 +78,23 @@ void RoutineScheduler::ScheduleWait(RoutineContext& context, double seconds, boo
     const double now = unscaled ? time_.unscaledTime : time_.time;
     const Slot& slot = *slots_[context.slot];
     (unscaled ? unscaled_ : scaled_)
-        .push(Due{now + seconds, sequence_++, context.slot, slot.generation, time_.frameCount});
+        .Push({now + seconds, sequence_++, context.slot, slot.generation, time_.frameCount},
+              seconds);
 }
 
-void RoutineScheduler::ResumeDueIn(DueHeap& heap, double now) {
-    while (!heap.empty() && heap.top().at <= now + kTimeTolerance) {
-        const Due due = heap.top();
-        heap.pop();
-        const Slot& slot = *slots_[due.slot];
-        if (!slot.live || slot.generation != due.generation) continue;
-        if (due.frame == time_.frameCount) {
-            deferred_.push_back(due);
+// A wait never ends in the frame it began; a stopped routine's wait is dropped.
+void RoutineScheduler::ResumeDueIn(WaitQueue& waits, double now) {
+    for (const WaitQueue::Wait* top = waits.Top();
+         top != nullptr && top->at <= now + kTimeTolerance; top = waits.Top()) {
+        if (top->frame == time_.frameCount) {
+            waits.SetTopAside();
             continue;
         }
-        Resume(due.slot);
+        const WaitQueue::Wait due = waits.Pop();
+        const Slot& slot = *slots_[due.slot];
+        if (slot.live && slot.generation == due.generation) Resume(due.slot);
     }
-    for (const Due& due : deferred_) heap.push(due);
-    deferred_.clear();
+    waits.RestoreAside();
 }
 
 void RoutineScheduler::ResumeDue() {

@@ -1,16 +1,16 @@
 #pragma once
 // Owns every running routine and resumes them in the routine phase of a frame.
-// Waiting costs nothing per frame: waits sit in a heap ordered by due time
+// Waiting costs nothing per frame: waits sit in a queue ordered by due time
 // (then by the order they began, so resumption order is deterministic), and a
-// frame looks only at the top. Stopping a routine that is running right now
+// frame looks only at its top. Stopping a routine that is running right now
 // (itself, or its caller) is deferred to its next suspension.
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "platform/core/FrameTime.h"
 #include "platform/routine/Routine.h"
+#include "platform/routine/WaitQueue.h"
 
 namespace tw {
 
@@ -41,28 +41,15 @@ private:
         bool running = false;
         bool stopRequested = false;
     };
-    struct Due {
-        double at;
-        std::uint64_t sequence;
-        std::uint32_t slot;
-        std::uint32_t generation;
-        std::int64_t frame;  // frame in which the wait began
-        bool operator>(const Due& o) const {
-            return at != o.at ? at > o.at : sequence > o.sequence;
-        }
-    };
-    using DueHeap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
-
     void Resume(std::uint32_t slot);
     void Free(std::uint32_t slot);
-    void ResumeDueIn(DueHeap& heap, double now);
+    void ResumeDueIn(WaitQueue& waits, double now);
 
     const FrameTime& time_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<std::uint32_t> free_;
-    DueHeap scaled_;
-    DueHeap unscaled_;
-    std::vector<Due> deferred_;
+    WaitQueue scaled_;
+    WaitQueue unscaled_;
     std::uint64_t sequence_ = 0;
     std::size_t live_ = 0;
 };

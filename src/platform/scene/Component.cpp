@@ -32,11 +32,13 @@ void Component::SetEnabled(bool enabled) {
 void Component::GoLive() {
     live_ = true;
     scene().NoteLive(*this);
+    scene().Relist(*this);
     OnEnable();
 }
 
 void Component::Deactivate() {
     live_ = false;
+    scene().Relist(*this);
     StopAllRoutines();
     connections_.clear();
     OnDisable();

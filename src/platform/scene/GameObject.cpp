@@ -1,5 +1,7 @@
 #include "platform/scene/GameObject.h"
 
+#include <utility>
+
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
@@ -14,6 +16,13 @@ bool GameObject::activeInHierarchy() const {
     if (!activeSelf_ || destroyQueued_) return false;
     const Transform* parent = transform_.Parent();
     return parent == nullptr || parent->gameObject().activeInHierarchy();
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    scene_->Untag(*this);
+    tag_ = std::move(tag);
+    scene_->ListTagged(*this);
 }
 
 void GameObject::SetActive(bool active) {

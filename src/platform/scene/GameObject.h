@@ -23,7 +23,6 @@ public:
     ~GameObject();
 
     std::string name;
-    std::string tag;
     int layer = 0;
     // What the client draws for this object ("" draws nothing).
     std::string look;
@@ -42,7 +41,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    const std::string& tag() const { return tag_; }
+    // The scene keeps its objects listed by tag, so tags change only here.
+    void SetTag(std::string tag);
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -64,6 +66,7 @@ private:
     void RefreshActivity();
 
     Scene* scene_;
+    std::string tag_;
     ObjectId id_;
     std::uint64_t creationIndex_ = 0;
     Transform transform_;

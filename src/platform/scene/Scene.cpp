@@ -78,11 +78,37 @@ GameObject* Scene::Find(const std::string& objectName) const {
 
 std::vector<GameObject*> Scene::FindWithTag(const std::string& objectTag) const {
     std::vector<GameObject*> found;
-    for (ObjectId id : creationOrder_) {
-        GameObject* object = Get(id);
-        if (object != nullptr && object->tag == objectTag) found.push_back(object);
+    if (objectTag.empty()) {
+        for (ObjectId id : creationOrder_) {
+            GameObject* object = Get(id);
+            if (object != nullptr && object->tag().empty()) found.push_back(object);
+        }
+        return found;
     }
+    const auto list = tagged_.find(objectTag);
+    if (list != tagged_.end()) found = list->second;
     return found;
+}
+
+namespace {
+
+bool CreatedBefore(const GameObject* a, const GameObject* b) {
+    return a->creationIndex() < b->creationIndex();
+}
+
+}  // namespace
+
+void Scene::ListTagged(GameObject& object) {
+    if (object.tag().empty()) return;
+    std::vector<GameObject*>& list = tagged_[object.tag()];
+    list.insert(std::upper_bound(list.begin(), list.end(), &object, CreatedBefore), &object);
+}
+
+void Scene::Untag(GameObject& object) {
+    if (object.tag().empty()) return;
+    std::vector<GameObject*>& list = tagged_[object.tag()];
+    const auto at = std::lower_bound(list.begin(), list.end(), &object, CreatedBefore);
+    if (at != list.end() && *at == &object) list.erase(at);
 }
 
 void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
@@ -94,7 +120,6 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 void Scene::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     pendingStarts_.push_back(&component);
-    if (component.wantsUpdate_) ListUpdater(component);
 }
 
 void Scene::Step(float deltaTime) {
@@ -160,6 +185,7 @@ void Scene::RunStartBatch(std::vector<Component*>& batch, bool first) {
             continue;
         }
         c->started_ = true;
+        Relist(*c);
         c->Start();
     }
     firstBatch_ = nullptr;
@@ -179,15 +205,25 @@ void Scene::NoteLive(Component& component) {
 }
 
 void Scene::RunUpdates() {
-    // Components added during the pass wait for their Start; one woken during
-    // it runs when its turn is still to come.
+    // Components added during the pass wait for their Start; one that goes
+    // live or wakes during it runs when its turn is still to come.
     for (updateNext_ = 0; updateNext_ < updates_.size();) {
-        Component* c = updates_[updateNext_++];
-        if (!c->live_ || !c->started_) continue;
-        running_ = c;
-        c->Update();
+        running_ = updates_[updateNext_++];
+        running_->Update();
     }
     running_ = nullptr;
+}
+
+// Listed while it would run: started, live, wanting updates and awake.
+void Scene::Relist(Component& component) {
+    const bool runs =
+        component.wantsUpdate_ && !component.asleep_ && component.live_ && component.started_;
+    if (runs == component.listed_) return;
+    if (runs) {
+        ListUpdater(component);
+    } else {
+        UnlistUpdater(component);
+    }
 }
 
 // Keys (order, creation) are unique, so the list is searched, never walked.
@@ -207,16 +243,15 @@ void Scene::UnlistUpdater(Component& component) {
 
 void Scene::Sleep(Component& component) {
     component.asleep_ = true;
-    if (component.listed_) UnlistUpdater(component);
+    Relist(component);
 }
 
 void Scene::Wake(Component& component) {
     component.asleep_ = false;
-    ListUpdater(component);
+    Relist(component);
 }
 
 void Scene::FlushDestroys() {
-    if (destroyQueue_.empty()) return;  // nothing released: creationOrder_ is compact
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -224,7 +259,11 @@ void Scene::FlushDestroys() {
             if (GameObject* object = Get(id)) DestroyNow(*object);
         }
     }
-    std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
+    // Walks of creationOrder_ skip the gone; compacting only once they are an
+    // eighth of it keeps a frame with one destroy from paying for the whole list.
+    const std::size_t gone = creationOrder_.size() - liveObjects_;
+    if (gone * 8 > creationOrder_.size())
+        std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -253,6 +292,7 @@ void Scene::Release(GameObject& object) {
         std::erase(woken_, c.get());
         if (c->listed_) UnlistUpdater(*c);
     }
+    Untag(object);
     const ObjectId id = object.id();
     slots_[id.index].reset();
     freeSlots_.push_back(id.index);

@@ -14,6 +14,7 @@
 // Nothing iterates a hash container, so a seeded scene replays exactly.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +70,7 @@ public:
     GameObject* Get(ObjectId id) const { return IsAlive(id) ? slots_[id.index].get() : nullptr; }
     // First root-level or nested object with this name, in creation order.
     GameObject* Find(const std::string& name) const;
+    // Live objects with this tag, in creation order.
     std::vector<GameObject*> FindWithTag(const std::string& tag) const;
     // Every live object in creation order (for drawing and state dumps).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -112,10 +114,13 @@ private:
     friend class Component;
 
     void Register(Component& component);
+    void ListTagged(GameObject& object);
+    void Untag(GameObject& object);
     void NoteLive(Component& component);
     void RunStarts();
     void RunStartBatch(std::vector<Component*>& batch, bool first);
     void RunUpdates();
+    void Relist(Component& component);
     void ListUpdater(Component& component);
     void UnlistUpdater(Component& component);
     void Sleep(Component& component);
@@ -144,10 +149,12 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveObjects_ = 0;
-    std::vector<ObjectId> creationOrder_;  // compacted as objects go
+    std::vector<ObjectId> creationOrder_;  // live and gone objects; compacted now and then
+    // Tagged objects by tag, each list in creation order (untagged ones are not listed).
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
 
-    // Updaters that are not asleep, sorted by (order, creation); entries come
-    // and go in place, also during the pass.
+    // Updaters that run: started, live and not asleep, sorted by (order,
+    // creation); entries come and go in place, also during the pass.
     std::vector<Component*> updates_;
     std::size_t updateNext_ = 0;    // in the pass: the entry to run next
     Component* running_ = nullptr;  // in the pass: whose Update runs

@@ -60,5 +60,31 @@ TEST(Delegate, AConnectionRemovesItsHandlerWhenDropped) {
     outlives.Cut();  // the list is gone: nothing to do, nothing to crash
 }
 
+// Connections cut out of a longer list, one of them while the list runs:
+// the rest keep their order and the cut one does not run again.
+TEST(Delegate, CutConnectionsLeaveTheOthersInOrder) {
+    Delegate d;
+    std::vector<int> calls;
+    std::vector<Connection> connections;
+    connections.reserve(5);
+    for (int i = 0; i < 5; ++i) {
+        connections.push_back(d.Connect([&, i] {
+            calls.push_back(i);
+            if (i == 1) connections[3].Cut();
+        }));
+    }
+    connections[0].Cut();
+    d.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 4}));
+    connections[2].Cut();
+    connections[2].Cut();
+    calls.clear();
+    d.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 4}));
+    EXPECT_EQ(d.Count(), 2u);
+    EXPECT_TRUE(connections[4].Connected());
+    EXPECT_FALSE(connections[3].Connected());
+}
+
 }  // namespace
 }  // namespace tw

@@ -24,6 +24,12 @@ public:
             resumedAt.push_back(scene().time().frameCount);
         }
     }
+    Routine EveryFrame() {
+        for (;;) {
+            co_await NextFrame();
+            resumedAt.push_back(scene().time().frameCount);
+        }
+    }
     Routine StopsItself() {
         co_await NextFrame();
         StopRoutine(loop);
@@ -56,8 +62,8 @@ TEST_F(RoutineTest, WaitResumesOnFirstFrameAtOrPastItsTime) {
         float seconds;
         std::int64_t frame;
     };
-    for (Case c : {Case{0.1f, 6}, Case{0.5f, 30}, Case{1.0f / 60.0f, 1}, Case{0.0f, 1},
-                   Case{0.101f, 7}}) {
+    for (Case c :
+         {Case{0.1f, 6}, Case{0.5f, 30}, Case{1.0f / 60.0f, 1}, Case{0.0f, 1}, Case{0.101f, 7}}) {
         Scene s;
         auto& w = s.CreateObject("w").AddComponent<Worker>();
         w.StartRoutine(w.WaitThenNote(c.seconds));
@@ -73,6 +79,17 @@ TEST_F(RoutineTest, RepeatedWaitsNeverDrift) {
     ASSERT_EQ(worker.resumedAt.size(), 100u);
     for (std::size_t i = 0; i < worker.resumedAt.size(); ++i)
         EXPECT_EQ(worker.resumedAt[i], static_cast<std::int64_t>(6 * (i + 1)));
+}
+
+// A wait begun while routines resume is never due in that same frame, also
+// when it is due at once: a next-frame loop runs once a frame, beside others.
+TEST_F(RoutineTest, ANextFrameLoopRunsOnceAFrame) {
+    Worker& other = scene.CreateObject("other").AddComponent<Worker>();
+    worker.StartRoutine(worker.EveryFrame());
+    other.StartRoutine(other.Forever(0.05f));
+    Frames(7);
+    EXPECT_EQ(worker.resumedAt, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(other.resumedAt, (std::vector<std::int64_t>{3, 6}));
 }
 
 TEST_F(RoutineTest, StartedMidGameCountsFromItsOwnFrame) {

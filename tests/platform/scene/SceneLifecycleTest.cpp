@@ -274,6 +274,22 @@ TEST_F(LifecycleTest, SwitchesDuringTheUpdatePassCountFromTheNextEntry) {
          [](Objects& o) { o.first.SetActive(true); },
          {"actor", "last"},
          {"first", "actor", "last"}},
+        {"switching a later object off and on again",
+         none,
+         [](Objects& o) {
+             o.last.SetActive(false);
+             o.last.SetActive(true);
+         },
+         {"first", "actor", "last"},
+         {"first", "actor", "last"}},
+        {"switching its own object off and on again",
+         none,
+         [](Objects& o) {
+             o.actor.SetActive(false);
+             o.actor.SetActive(true);
+         },
+         {"first", "actor", "last"},
+         {"first", "actor", "last"}},
         {"disabling a later component",
          none,
          [](Objects& o) { o.last.GetComponent<Actor>()->SetEnabled(false); },
