@@ -5,13 +5,17 @@
 
 #include "PlayerFinger.h"
 #include "SimSession.h"
+#include "boosts/Ads_Controller.h"
+#include "boosts/UI_Panel_Booster.h"
 #include "boosts/UI_Panel_x2AD.h"
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiViewGroup.h"
 #include "state/DataBase.h"
 #include "state/PrestigeController.h"
+#include "ui/UI_Card_Quest.h"
 #include "ui/UI_Panel_Prestige_Reset.h"
 #include "ui/UI_Panel_Quests.h"
 #include "ui/UI_Windows.h"
@@ -33,6 +37,10 @@ constexpr int kPressesPerOpening = 25;
 constexpr double kBetweenPresses = 0.1;  // seconds
 constexpr double kButtonRefresh = 0.5;   // seconds
 constexpr double kSavingMinutes = 15.0;  // of income, for a prestige
+constexpr double kNearlyAsGood = 0.75;   // of the pick's worth, for a buy in the open panel
+const std::string kOffice = "F_Office";
+const std::string kParkingSign = "Parking_Sign";
+const std::string kParkingCard = "panel_Parking/button_booster_";
 
 // The last panel of UiCommands::ShownPanels, the one in front.
 std::string FrontPanel(const std::string& shown) {
@@ -52,6 +60,9 @@ const std::array<AutoPlayer::Reply, 8> AutoPlayer::kReplies{{
     {"panel_ExpressEntrance", "button_AD", "button_close"},
     {"panel_ExpressDeparture", "button_AD", "button_close"},
 }};
+
+const AutoPlayer::Reply AutoPlayer::kBoosterReply{"panel_Booster", "button_watchAD",
+                                                  "button_close"};
 
 const std::array<const char*, 6> AutoPlayer::kVideoButtons{
     "HUD/button_x2AD",
@@ -129,6 +140,7 @@ bool AutoPlayer::Answer() {
     if (front.empty()) return false;
     for (const Reply& reply : kReplies)
         if (PlayerFinger::Lists(shown, reply.layer)) return Give(reply);
+    if (PlayerFinger::Lists(shown, kBoosterReply.layer)) return AnswerBooster();
     Close();
     return true;
 }
@@ -160,9 +172,18 @@ void AutoPlayer::CountExpress(const std::string& layer) {
 bool AutoPlayer::Watch() {
     if (!videos_ || session_.frames() < nextVideo_) return false;
     nextVideo_ = session_.frames() + kVideoSeconds * session_.framesPerSecond();
-    for (std::size_t tried = 0; tried < kVideoButtons.size(); ++tried)
-        if (Press(kVideoButtons[videoButton_++ % kVideoButtons.size()])) return true;
-    return false;
+    for (std::size_t tried = 0; tried < kVideoButtons.size(); ++tried) {
+        const std::size_t button = videoButton_++ % kVideoButtons.size();
+        if ((button != 0 || !LadderClimbed()) && Press(kVideoButtons[button])) return true;
+    }
+    return WatchForBooster();
+}
+
+// The revenue ladder's panel showed every slot claimed: nothing to watch
+// there until the ladder starts again.
+bool AutoPlayer::LadderClimbed() {
+    const Ads_Controller* ads = Ads_Controller::Instance();
+    return ads != nullptr && ads->revX2Lvl >= Ads_Controller::kLadderSteps;
 }
 
 // The HUD's exclamation mark on the quests button tells of a quest done.
@@ -175,9 +196,19 @@ bool AutoPlayer::ClaimQuests() {
     nextQuests_ = session_.frames() + kQuestSeconds * session_.framesPerSecond();
     if (!Press("HUD/button_quests")) return false;
     for (int card = 0; card < UI_Panel_Quests::kCards; ++card)
-        Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
+        if (Claimable(*quests, card))
+            Press("panel_Quests/card_" + std::to_string(card) + "/button_claim");
     Close();
     return true;
+}
+
+// A card's claim button lights up when its quest is done; a grey one is not pressed.
+bool AutoPlayer::Claimable(const UI_Panel_Quests& quests, int card) {
+    const UI_Card_Quest* shown = card < static_cast<int>(quests.cards.size())
+                                     ? quests.cards[static_cast<std::size_t>(card)].Get()
+                                     : nullptr;
+    const UiButton* claim = shown != nullptr ? shown->button_claim.Get() : nullptr;
+    return claim != nullptr && claim->interactable;
 }
 
 // Now and then a look at the roof: the dirty cells pay when tapped (idle taps nothing).
@@ -251,7 +282,7 @@ void AutoPlayer::Shop() {
         ++purchases_;
         book_.Look(building);  // its panel shows the new prices
         offers = book_.Offers();
-        choice = Choose(offers);
+        choice = ChooseIn(offers, building);
         if (choice == nullptr || choice->building != building || choice->price > db->money) break;
     }
     Close();
@@ -321,9 +352,40 @@ const OfferBook::Offer* AutoPlayer::Choose(const std::vector<OfferBook::Offer>& 
     // as the office can sell it.
     const DataBase* db = DataBase::Instance();
     for (const OfferBook::Offer& offer : offers)
-        if (offer.building == "F_Office" && db != nullptr && offer.price <= db->money)
-            return &offer;
+        if (offer.building == kOffice && db != nullptr && offer.price <= db->money) return &offer;
     return BestReturn(offers, Known(), [](double) { return 0.0; });
+}
+
+// What the rule sees in an offer: greedy the income a minute it adds per
+// money, cheapest how little it costs.
+double AutoPlayer::Worth(const OfferBook::Offer& offer, const IncomeModel::Figures& now,
+                         double income) const {
+    if (offer.price <= 0.0) return std::numeric_limits<double>::infinity();
+    return (rule_ == Rule::Greedy ? Gain(offer, now, income) : 1.0) / offer.price;
+}
+
+// With a panel open, a person goes on buying what it sells while that is
+// nearly as good as the rule's pick elsewhere, rather than closing it for a
+// slightly better buy; a new producer is always worth leaving for.
+const OfferBook::Offer* AutoPlayer::ChooseIn(const std::vector<OfferBook::Offer>& offers,
+                                             const std::string& building) const {
+    const OfferBook::Offer* pick = Choose(offers);
+    const DataBase* db = DataBase::Instance();
+    if (pick == nullptr || pick->building == building || pick->building == kOffice || db == nullptr)
+        return pick;
+    const IncomeModel::Figures now = Known();
+    const double income = IncomeModel::PerMinute(now);
+    const OfferBook::Offer* here = nullptr;
+    double hereWorth = 0.0;
+    for (const OfferBook::Offer& offer : offers) {
+        if (offer.building != building || offer.price > db->money) continue;
+        const double worth = Worth(offer, now, income);
+        if (here == nullptr || worth > hereWorth) {
+            here = &offer;
+            hereWorth = worth;
+        }
+    }
+    return here != nullptr && hereWorth >= kNearlyAsGood * Worth(*pick, now, income) ? here : pick;
 }
 
 // Money, spent on today's offers best return first (each once, at today's
@@ -354,9 +416,48 @@ const GemBook::Offer* AutoPlayer::ChooseGems(const std::vector<GemBook::Offer>& 
     if (rule_ == Rule::Cheapest) return Cheapest(offers);
     if (rule_ != Rule::Greedy) return nullptr;
     const IncomeModel::Figures now = Known();
-    return BestReturn(offers, now, [this, &now](double money) {
-        return money > 0.0 ? IncomeBought(money, now) : 0.0;
+    return BestReturn(offers, now, [this, &now](double money) { return MoneyWorth(money, now); });
+}
+
+double AutoPlayer::MoneyWorth(double money, const IncomeModel::Figures& now) const {
+    return money > 0.0 ? IncomeBought(money, now) : 0.0;
+}
+
+// With no offer on the HUD, a parking booster's panel: its videos earn a free
+// level, watched while that level pays (the panels stay open under a video).
+bool AutoPlayer::WatchForBooster() {
+    const std::string card = BoosterCardWorthVideos();
+    if (card.empty() || !Open(kParkingSign)) return false;
+    if (!Press(card)) Close();
+    return true;
+}
+
+// The booster panel shown: the next video, or the free level they earned,
+// while the level pays; otherwise its close button (a reward panel opened
+// over it took the window manager's second place, so the back key would
+// close the panel under it).
+bool AutoPlayer::AnswerBooster() {
+    const UI_Panel_Booster* panel = UI_Panel_Booster::Instance();
+    const std::string card = BoosterCardWorthVideos();
+    if (panel != nullptr && panel->type == "parking" && !card.empty() &&
+        card == kParkingCard + std::to_string(panel->subType))
+        return Give(kBoosterReply);
+    if (!Press(std::string(kBoosterReply.layer) + "/" + kBoosterReply.otherwise)) Close();
+    return true;
+}
+
+// The parking panel's booster card whose next level pays most, by what its
+// gem offer would add; "" when none pays, without videos, or for idle.
+std::string AutoPlayer::BoosterCardWorthVideos() const {
+    if (!videos_ || rule_ == Rule::Idle) return "";
+    std::vector<GemBook::Offer> boosters = GemBook::Offers();
+    std::erase_if(boosters, [](const GemBook::Offer& offer) {
+        return offer.opener != kParkingSign || offer.presses.empty();
     });
+    const IncomeModel::Figures now = Known();
+    const GemBook::Offer* best =
+        BestReturn(boosters, now, [this, &now](double money) { return MoneyWorth(money, now); });
+    return best != nullptr ? best->presses.front() : "";
 }
 
 // At most every half minute: the gem offer the rule picks, once the gems

@@ -31,6 +31,7 @@
 namespace tw {
 
 class SimSession;
+class UI_Panel_Quests;
 
 class AutoPlayer {
 public:
@@ -46,7 +47,9 @@ public:
         int slots = 0;
     };
     static const std::array<Reply, 8> kReplies;
-    // The HUD's video offers, tried in turn.
+    // The booster panel's, for a parking booster whose videos earn a free level.
+    static const Reply kBoosterReply;
+    // The HUD's video offers, tried in turn (the revenue ladder's first).
     static const std::array<const char*, 6> kVideoButtons;
     // The presses that watch a reply's video, with the layer.
     static std::vector<std::string> Watching(const Reply& reply);
@@ -57,6 +60,10 @@ public:
     void Turn();
     // The offer the rule picks now, or nullptr (greedy: even one not affordable yet).
     const OfferBook::Offer* Choose(const std::vector<OfferBook::Offer>& offers) const;
+    // The offer to buy next with the panel of `building` open: one it sells
+    // when that is nearly as good as the rule's pick, else the pick.
+    const OfferBook::Offer* ChooseIn(const std::vector<OfferBook::Offer>& offers,
+                                     const std::string& building) const;
     // The gem offer the rule picks now, or nullptr.
     const GemBook::Offer* ChooseGems(const std::vector<GemBook::Offer>& offers) const;
 
@@ -69,8 +76,13 @@ private:
     bool Answer();
     bool Give(const Reply& reply);
     bool Watch();
+    static bool LadderClimbed();
+    bool WatchForBooster();
+    bool AnswerBooster();
+    std::string BoosterCardWorthVideos() const;
     void CountExpress(const std::string& layer);
     bool ClaimQuests();
+    static bool Claimable(const UI_Panel_Quests& quests, int card);
     bool CleanCells();
     bool Look();
     bool SpendGems();
@@ -83,7 +95,11 @@ private:
     void Close();
     bool VideoPlaying();
     IncomeModel::Figures Known() const;
+    double Worth(const OfferBook::Offer& offer, const IncomeModel::Figures& now,
+                 double income) const;
     double IncomeBought(double money, const IncomeModel::Figures& now) const;
+    // What money paid or saved is worth: the income it would buy now.
+    double MoneyWorth(double money, const IncomeModel::Figures& now) const;
 
     SimSession& session_;
     Rule rule_;

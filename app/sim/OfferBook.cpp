@@ -77,9 +77,11 @@ double OpenBoothsRate(const std::vector<Ref<Booth>>& booths) {
     return rate;
 }
 
+// An area the hall has not grown to yet shows nothing and takes no taps.
 bool Reached(const DataBase& db, int area) {
     const F_RestArea_0* rest = At(db.rest_areas, area).Get();
-    return rest != nullptr && rest->gameObject().activeInHierarchy();
+    return rest != nullptr && rest->gameObject().activeInHierarchy() &&
+           F_RestArea_0::ProducersNeeded(area) <= Built();
 }
 
 std::string RestAreaName(int area) { return "F_RestArea_" + std::to_string(area); }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "SimSession.h"
+#include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -37,11 +38,24 @@ void PlayerFinger::Settle() {
 // The press puts no finger on a button that is not shown, grey, covered or off the screen.
 bool PlayerFinger::Press(const std::string& button) {
     Settle();
+    const Tracked before = TrackedPanels();
     const UiCommandResult pressed = commands().Press(button);
     const std::string said = "press " + button + ": ";
     refusal_ =
         pressed.ok ? "" : pressed.text.substr(pressed.text.rfind(said, 0) == 0 ? said.size() : 0);
+    if (pressed.ok && Closes(before, TrackedPanels())) commands().Frames(kLeaveSeconds);
     return pressed.ok;
+}
+
+PlayerFinger::Tracked PlayerFinger::TrackedPanels() {
+    const UI_Windows* windows = UI_Windows::Instance();
+    return windows != nullptr ? Tracked{windows->openedPanelIDX, windows->openedPanel_2_IDX}
+                              : Tracked{-1, -1};
+}
+
+// A claim, continue or close button that closed its panel lets it leave, as the back key does.
+bool PlayerFinger::Closes(const Tracked& before, const Tracked& after) {
+    return (before.first != -1 && after.first == -1) || (before.second != -1 && after.second == -1);
 }
 
 bool PlayerFinger::Open(const std::string& building) {

@@ -4,9 +4,10 @@
 // covered, on the screen), as a person presses no grey button. A panel that
 // appeared since the finger last looked (opened by its own press or tap, or
 // by the game) is let slide into place first, as a person waits for it to
-// stop moving, and one it closed is let leave the screen. A tap tells
-// whether it opened a panel.
+// stop moving, and one it closed (by the back key or a button that closes
+// it) is let leave the screen. A tap tells whether it opened a panel.
 #include <string>
+#include <utility>
 
 namespace tw {
 
@@ -33,6 +34,9 @@ public:
     static bool Lists(const std::string& shown, const std::string& layer);
 
 private:
+    using Tracked = std::pair<int, int>;  // the window manager's two panel indices
+    static Tracked TrackedPanels();
+    static bool Closes(const Tracked& before, const Tracked& after);
     UiCommands& commands();
     // Waits out the slide of a panel shown since the finger last looked.
     void Settle();

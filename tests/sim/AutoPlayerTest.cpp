@@ -15,6 +15,7 @@
 #include "StateDump.h"
 #include "boosts/Ads_Controller.h"
 #include "boosts/Boosters_Data.h"
+#include "boosts/UI_Panel_Booster.h"
 #include "boosts/UI_Panel_Store.h"
 #include "factory/F_Office.h"
 #include "factory/F_Producer.h"
@@ -28,6 +29,7 @@
 #include "state/PrestigeController.h"
 #include "ui/UI_Panel_Quests.h"
 #include "ui/UI_Panel_Tutorial.h"
+#include "ui/UI_Windows.h"
 #include "ui/UiCommands.h"
 
 namespace tw {
@@ -38,16 +40,17 @@ using Rule = AutoPlayer::Rule;
 // A session with a player taking its turns between the frames of Run.
 // Unless told to play the tutorials, the game starts past them.
 struct Played {
-    Played(Rule rule, bool videos, double minutes, bool tutorials = false)
-        : session(Options(minutes, tutorials)) {
+    Played(Rule rule, bool videos, double minutes, bool tutorials = false, bool full = false)
+        : session(Options(minutes, tutorials, full)) {
         player.emplace(session, rule, videos);
         session.SetTurn([this] { player->Turn(); });
     }
-    static SimOptions Options(double minutes, bool tutorials) {
+    static SimOptions Options(double minutes, bool tutorials, bool full = false) {
         SimOptions options;
         options.hours = minutes / 60.0;
         options.seed = 5;
         options.skipTutorial = !tutorials;
+        options.fullPreset = full;
         return options;
     }
     void Run() {
@@ -133,6 +136,47 @@ TEST(AutoPlayerTest, GreedyPrestigesAndPlaysOnInTheNewRun) {
     EXPECT_EQ(game.player->refused(), 0);
 }
 
+// With a panel open, the rule's next buy is one it sells when that is worth
+// at least three quarters of the rule's pick elsewhere and affordable; a new
+// producer is always left for.
+TEST(AutoPlayerTest, APanelOpenSellsWhatIsNearlyAsGood) {
+    struct Case {
+        Rule rule;
+        double here, elsewhere;  // greedy: car value ratios; cheapest: prices
+        double herePrice;
+        const char* elsewhereBuilding;
+        bool staysHere;
+    };
+    const Case cases[] = {
+        {Rule::Greedy, 1.10, 1.12, 100.0, "F_Entrance_0", true},
+        {Rule::Greedy, 1.05, 1.12, 100.0, "F_Entrance_0", false},
+        {Rule::Greedy, 1.12, 1.12, 2e9, "F_Entrance_0", false},  // not affordable
+        {Rule::Greedy, 1.12, 1.01, 100.0, "F_Office", false},
+        {Rule::Cheapest, 120.0, 100.0, 120.0, "F_Entrance_0", true},
+        {Rule::Cheapest, 200.0, 100.0, 200.0, "F_Entrance_0", false},
+    };
+    for (const Case& c : cases) {
+        Played game(c.rule, false, 0.0);
+        game.session.Advance(1.0);
+        DataBase::Instance()->money = 1e9;
+        const bool greedy = c.rule == Rule::Greedy;
+        const auto value = [](double ratio) {
+            return [ratio](IncomeModel::Figures& f) { f.producers[0].value *= ratio; };
+        };
+        const std::vector<OfferBook::Offer> offers{
+            {"F_Producer_0", "panel_Producer/button_upgradeLvl", c.herePrice,
+             value(greedy ? c.here : 1.1)},
+            {c.elsewhereBuilding, "elsewhere", greedy ? 100.0 : c.elsewhere,
+             value(greedy ? c.elsewhere : 1.1)},
+        };
+        const OfferBook::Offer* next = game.player->ChooseIn(offers, "F_Producer_0");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->building == "F_Producer_0", c.staysHere)
+            << AutoPlayer::Name(c.rule) << " " << c.here << " vs " << c.elsewhere << " at "
+            << c.elsewhereBuilding;
+    }
+}
+
 // Back after hours away, the welcome panel waits for an answer: the player
 // gives it, and with videos watches the one that doubles the income.
 TEST(AutoPlayerTest, ThePlayerAnswersTheWelcomePanel) {
@@ -142,6 +186,7 @@ TEST(AutoPlayerTest, ThePlayerAnswersTheWelcomePanel) {
         game.Run();
         game.session.Restart(3 * 3600.0);
         const double before = DataBase::Instance()->money;
+        game.session.SetTurn({});  // the panel first shows, then the player looks
         game.session.Advance(1.0);
         ASSERT_NE(game.session.commands().ShownPanels().find("panel_Welcome"), std::string::npos);
         for (int turn = 0; turn < 60; ++turn) {
@@ -156,6 +201,28 @@ TEST(AutoPlayerTest, ThePlayerAnswersTheWelcomePanel) {
     EXPECT_GT(paid[1], 1.8 * paid[0]) << "the video doubles the offline income";
 }
 
+// With videos, the parking boosters' levels come from their panel's watch
+// button; the booster panel is closed by its own button, never left shown
+// over nothing (a reward panel over it takes the window manager's second
+// place, so the back key would close the parking panel under it instead).
+TEST(AutoPlayerTest, VideosEarnTheParkingBoostersLevels) {
+    Played game(Rule::Greedy, true, 4.0, false, true);
+    int alone = 0, longestAlone = 0;  // frames
+    game.session.SetFrameObserver([&] {
+        const UI_Panel_Booster* panel = UI_Panel_Booster::Instance();
+        const UI_Windows* windows = UI_Windows::Instance();
+        const bool untracked = panel != nullptr && panel->open && windows != nullptr &&
+                               windows->openedPanelIDX == -1 && windows->openedPanel_2_IDX == -1;
+        alone = untracked ? alone + 1 : 0;
+        longestAlone = std::max(longestAlone, alone);
+    });
+    game.Run();
+    const Boosters_Data& boosters = *Boosters_Data::Instance();
+    EXPECT_GT(boosters.Level("parking", 0, 0) + boosters.Level("parking", 1, 0), 0);
+    EXPECT_LT(longestAlone, 5 * 60) << "frames the booster panel showed with nothing under it";
+    EXPECT_EQ(game.player->refused(), 0);
+}
+
 // A full factory past its first prestige: golden workers are for sale.
 struct PastPrestige {
     PastPrestige() : session(Options()) {
@@ -163,11 +230,7 @@ struct PastPrestige {
         session.Restart(0.0);
         session.Advance(1.0);
     }
-    static SimOptions Options() {
-        SimOptions options = Played::Options(0.0, false);
-        options.fullPreset = true;
-        return options;
-    }
+    static SimOptions Options() { return Played::Options(0.0, false, true); }
     SimSession session;
 };
 
@@ -230,13 +293,14 @@ struct GreyPresses {
     int grey = 0;
 };
 
-// Gems go where each rule says: greedy on what adds the most income a gem
-// (the boosters, the store's upgrades and money packs, golden workers from
-// the first prestige on), cheapest on the cheapest offers, idle nowhere;
-// every one through the panels' buttons.
+// Gems go where each rule says, in a full factory (where a money pack's
+// hour of income is not the best buy every time): greedy on what adds the
+// most income a gem (the boosters, the store's upgrades and money packs,
+// golden workers from the first prestige on), cheapest on the cheapest
+// offers, idle nowhere; every one through the panels' buttons.
 TEST(AutoPlayerTest, GemsGoWhereTheRuleSays) {
     for (const RuleCase c : kRules) {
-        Played game(c.rule, false, 0.0);
+        Played game(c.rule, false, 0.0, false, true);
         game.session.Advance(1.0);
         DataBase::Instance()->AddGems(600.0);
         PrestigeController::Instance()->prestigeLvl = 1;

@@ -32,8 +32,10 @@ TEST(EconomyCurveTest, TheFirstHalfHourKeepsItsPace) {
     std::map<std::string, double> at = GreedyMilestones(35.0);
     EXPECT_GT(at["first purchase"], 0.0);
     EXPECT_LE(at["first purchase"], 60.0) << "a first level within a minute";
-    EXPECT_GE(at["producer 2 built"], 15 * 60.0);
-    EXPECT_LE(at["producer 2 built"], 22 * 60.0) << "the second producer in about 18 minutes";
+    // Several levels bought an opening finish the level quests early: their
+    // gems buy the first money pack at about ten minutes.
+    EXPECT_GE(at["producer 2 built"], 9 * 60.0);
+    EXPECT_LE(at["producer 2 built"], 16 * 60.0) << "the second producer in about 11 minutes";
     // The first gems buy an hour's income in the store: the third follows soon.
     EXPECT_GE(at["producer 3 built"], at["producer 2 built"]);
     EXPECT_LE(at["producer 3 built"], 25 * 60.0) << "the third in under 25 minutes";
