@@ -41,10 +41,18 @@ void AnimatedStand::BeginCycle(CarProd_Controller& /*body*/) {
     stage = 1;
 }
 
+void AnimatedStand::SetStage2() {
+    stage = 2;
+    WakeUpdates();
+}
+
 void AnimatedStand::Update() {
+    if (stage != 2) {
+        SleepUpdates();
+        return;
+    }
     const StandController* flags = standC.Get();
-    if (flags != nullptr && flags->preparedByWorker && stage == 2)
-        BeginWork(CarModels::ModelOf(PrestigeLvl()));
+    if (flags != nullptr && flags->preparedByWorker) BeginWork(CarModels::ModelOf(PrestigeLvl()));
 }
 
 void AnimatedStand::BeginWork(int carModel) {

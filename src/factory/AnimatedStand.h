@@ -7,6 +7,7 @@
 // prestige level) and plays the work clip, which leaves stage 2 on its first
 // frame, calls the kind's key-frame operations, CheckFinish and brings stage
 // back to 0. Key-frame operations are the animator events of the same name.
+// Only SetStage2 enters stage 2: outside it the stand's Update sleeps.
 //
 // Attaching makes the part or body a child of the carrier; positions are
 // world positions unless said local.
@@ -36,7 +37,7 @@ public:
 
     // Key-frame operations every kind shares.
     void SetStage0() { stage = 0; }
-    void SetStage2() { stage = 2; }
+    void SetStage2();
     void SetStage3() { stage = 3; }
     void MoveProdWithHook();
     void DontMoveProdWithHook();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "factory/Motion.h"
 #include "platform/ui/RichText.h"
 #include "state/DataBase.h"
 
@@ -61,7 +62,7 @@ void CarProd_Controller::SetColors() {
 }
 
 void CarProd_Controller::Update() {
-    const Vec3 position = transform().Position();
+    const Vec3 position = WorldPosition(transform());
     if (state == State::moving) TurnTowardTravel(position);
     startpoint = position;
 }
@@ -71,13 +72,14 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     moveVertical = position.z - startpoint.z;
     if (moveHorizontal == 0.0f && moveVertical == 0.0f) return;
     Transform& t = transform();
-    const Turn turn{std::atan2(moveHorizontal, moveVertical), t.Rotation(),
+    const bool root = t.Parent() == nullptr;  // then the world rotation is the local one
+    const Turn turn{HeadingOfTravel(), root ? t.localRotation() : t.Rotation(),
                     speedRotate * scene().time().deltaTime};
-    const bool root = t.Parent() == nullptr;
     if (root && settled_ && IdenticalBits(*settled_, turn)) return;
     const Quat facing = glm::angleAxis(turn.yaw, Vec3(0, 1, 0));
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(turn.rotation, facing)));
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    // acos(1) is +0: a body that faces its travel skips the arc cosine
+    const float angle = cosHalf == 1.0f ? 0.0f : glm::degrees(2.0f * std::acos(cosHalf));
     t.SetRotation(angle <= turn.step ? facing
                                      : glm::slerp(turn.rotation, facing, turn.step / angle));
     if (root && IdenticalBits(t.localRotation(), turn.rotation)) {
@@ -85,6 +87,12 @@ void CarProd_Controller::TurnTowardTravel(Vec3 position) {
     } else {
         settled_.reset();
     }
+}
+
+float CarProd_Controller::HeadingOfTravel() {
+    const Vec2 move(moveHorizontal, moveVertical);
+    if (!IdenticalBits(move, travel_.move)) travel_ = {move, Heading(move.x, move.y)};
+    return travel_.yaw;
 }
 
 }  // namespace tw

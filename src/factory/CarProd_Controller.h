@@ -64,10 +64,19 @@ private:
         float step = 0.0f;
     };
 
+    // The heading of the last travel: on a belt a travel often repeats to the
+    // bit from one frame to the next, and so does its heading.
+    struct Travel {
+        Vec2 move{0.0f};
+        float yaw = 0.0f;  // atan2(0, 0)
+    };
+
     void TurnTowardTravel(Vec3 position);
+    float HeadingOfTravel();
     GameObject& MeshObject();
 
     std::optional<Turn> settled_;
+    Travel travel_;
 };
 
 }  // namespace tw

@@ -76,16 +76,17 @@ void Conveyor_Controller::EraseAt(std::size_t i) {
 // by a stand stays where it is. Gives the body's position afterwards.
 Vec3 Conveyor_Controller::Carry(CarProd_Controller& body, float step) {
     Transform& t = body.transform();
-    if (body.state == CarProd_Controller::State::producing) return t.Position();
-    if (!body.current_conveyor) {
+    if (body.state == CarProd_Controller::State::producing) return WorldPosition(t);
+    const Conveyor_Controller* owner = body.current_conveyor.Get();
+    if (owner == nullptr) {
         body.current_conveyor = *this;
         body.state = CarProd_Controller::State::moving;
-    } else if (body.current_conveyor != this) {
-        return t.Position();
+    } else if (owner != this) {
+        return WorldPosition(t);
     }
-    const Vec3 moved = MoveTowards(t.Position(), targetEnd, step);
+    const Vec3 moved = MoveTowards(WorldPosition(t), targetEnd, step);
     t.SetPosition(moved);
-    return t.Position();
+    return WorldPosition(t);
 }
 
 void Conveyor_Controller::DeleteTarget(GameObject& target) {

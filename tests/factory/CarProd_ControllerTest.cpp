@@ -42,6 +42,27 @@ TEST_F(CarProdTest, AMovingBodyTurnsTowardItsTravelAtItsTurningSpeed) {
     EXPECT_NEAR(body.moveVertical, 0.0f, 1e-5f);
 }
 
+// Each leg is long enough to finish the turn; a leg's travel repeats to the
+// bit every frame, and legs come back to an earlier travel.
+TEST_F(CarProdTest, AMovingBodyFacesEachNewTravel) {
+    CarProd_Controller& body = Body(Vec3(0.0f, 0.6f, 0.0f));
+    body.speedRotate = 720.0f;
+    body.state = CarProd_Controller::State::moving;
+    Frame();
+    // Legs also share one coordinate with the leg before.
+    const Vec3 legs[] = {{0.0625f, 0.0f, 0.0f},  {0.1875f, 0.0f, 0.25f},  {0.0f, 0.0f, -0.125f},
+                         {0.1875f, 0.0f, 0.25f}, {0.1875f, 0.0f, -0.25f}, {-0.25f, 0.0f, 0.1875f},
+                         {0.25f, 0.0f, 0.1875f}};
+    for (const Vec3& move : legs) {
+        for (int i = 0; i < 30; ++i) {
+            body.transform().SetLocalPosition(body.transform().localPosition() + move);
+            Frame();
+        }
+        EXPECT_NEAR(glm::dot(body.transform().Forward(), glm::normalize(move)), 1.0f, 1e-6f)
+            << move.x << ", " << move.z;
+    }
+}
+
 TEST_F(CarProdTest, AHeldBodyDoesNotTurnAndLaterMovesCountFromWhereItWasLastFrame) {
     CarProd_Controller& body = Body(Vec3(0.0f, 0.6f, 0.0f));
     body.state = CarProd_Controller::State::producing;

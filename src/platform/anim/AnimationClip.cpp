@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -38,6 +39,19 @@ AnimationClip::Track ReadTrack(const JsonReader& json, float length) {
     return track;
 }
 
+// fmod(time, length) to the bit, for less: below 2^29 cycles, cycles × length
+// is exact in a double (length is a float), and so is what is left.
+double Remainder(double time, double length) {
+    double cycles = std::floor(time / length);
+    if (!(time >= 0.0 && cycles < 0x1p29 && std::isfinite(length))) return std::fmod(time, length);
+    if (cycles * length > time) {
+        cycles -= 1.0;  // the quotient was rounded up to a whole number
+    } else if ((cycles + 1.0) * length <= time) {
+        cycles += 1.0;
+    }
+    return cycles == 0.0 ? time : time - cycles * length;
+}
+
 }  // namespace
 
 AnimationClip AnimationClip::Read(const JsonReader& json) {
@@ -68,6 +82,11 @@ Vec3 AnimationClip::Sample(const std::vector<Key>& keys, float t) {
                                        [](float v, const Key& k) { return v < k.time; });
     const Key& prev = *(next - 1);
     return glm::mix(prev.value, next->value, (t - prev.time) / (next->time - prev.time));
+}
+
+double AnimationClip::LoopTime(double played) const {
+    const double cycleTime = Remainder(played, length);
+    return cycleTime == 0.0 && played > 0.0 ? length : cycleTime;
 }
 
 }  // namespace tw

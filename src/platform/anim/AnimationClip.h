@@ -38,6 +38,9 @@ struct AnimationClip {
     static AnimationClip Read(const JsonReader& json);
     // Linear interpolation between the keys around t; held flat outside them.
     static Vec3 Sample(const std::vector<Key>& keys, float t);
+    // The clip time that `played` seconds of a loop show: fmod(played, length),
+    // except that the very end of each cycle shows the end pose, not the start.
+    double LoopTime(double played) const;
 };
 
 }  // namespace tw

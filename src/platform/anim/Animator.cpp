@@ -74,11 +74,7 @@ const std::vector<Transform*>& Animator::Targets() {
 }
 
 void Animator::ApplyPose(double time) {
-    const double length = clip_->length;
-    // A loop shows its end pose at the very end of each cycle, not its start.
-    double wrapped = clip_->loop ? std::fmod(time, length) : time;
-    if (clip_->loop && wrapped == 0.0 && time > 0.0) wrapped = length;
-    const float t = static_cast<float>(wrapped);
+    const float t = static_cast<float>(clip_->loop ? clip_->LoopTime(time) : time);
     const std::vector<Transform*>& targets = Targets();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const AnimationClip::Track& track = clip_->tracks[i];
@@ -97,6 +93,7 @@ void Animator::ApplyPose(double time) {
 }
 
 void Animator::FireEvents(double from, double to, bool includeFrom) {
+    if (clip_->events.empty()) return;
     const double length = clip_->length;
     const double firstCycle = clip_->loop ? std::floor(from / length) : 0.0;
     const double lastCycle = clip_->loop ? std::floor(to / length) : 0.0;
