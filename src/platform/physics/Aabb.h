@@ -16,6 +16,10 @@ struct Aabb {
         return min.x <= o.min.x && min.y <= o.min.y && min.z <= o.min.z && o.max.x <= max.x &&
                o.max.y <= max.y && o.max.z <= max.z;
     }
+    bool Holds(Vec3 p) const {
+        return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y && min.z <= p.z &&
+               p.z <= max.z;
+    }
     Aabb Padded(float margin) const { return Aabb{min - margin, max + margin}; }
 };
 

@@ -72,29 +72,28 @@ void PhysicsWorld::Add(Collider& collider) {
         freeSlots_.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(tracked_.size());
+        placements_.emplace_back();
         tracked_.emplace_back();
         hot_.emplace_back();
         shapes_.emplace_back();
         registrations_.emplace_back();
         near_.emplace_back();
         touches_.emplace_back();
-        pending_.push_back(0);
         syncing_.push_back(0);
-        if (movedBits_.size() * 64 <= slot) {
-            movedBits_.push_back(0);
-            pendingBits_.push_back(0);
-        }
+        moved_.push_back(0);
+        notes_.Reserve(tracked_.size());
+        if (movedBits_.size() * 64 <= slot) movedBits_.push_back(0);
     }
     GameObject& owner = collider.gameObject();
+    placements_[slot].transform = &owner.transform();
     tracked_[slot].collider = &collider;
-    tracked_[slot].transform = &owner.transform();
     tracked_[slot].fresh = true;
     hot_[slot].owner = &owner;
     ReadWantsStay(slot);
     registrations_[slot].ownerId = owner.id();
-    owner.transform().Watch(*this, slot);
+    owner.transform().Watch(notes_, slot);
     Read(slot);
-    NoteMoved(slot);
+    notes_.Note(slot);
     collider.slot_ = slot;
     collider.generation_ = registrations_[slot].generation;
 }
@@ -115,9 +114,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     touches.clear();
     Unlist(slot);
     ForgetNear(slot);
-    tracked_[slot].transform->Unwatch(slot);
+    placements_[slot].transform->Unwatch(slot);
+    placements_[slot] = Placement{};
     tracked_[slot].collider = nullptr;
-    tracked_[slot].transform = nullptr;
     hot_[slot].owner = nullptr;
     ++registrations_[slot].generation;
     freeSlots_.push_back(slot);
@@ -144,7 +143,8 @@ void PhysicsWorld::ForgetContacts() {
     pendingExits_.clear();
     for (std::uint32_t s = 0; s < tracked_.size(); ++s) {
         tracked_[s].fresh = tracked_[s].collider != nullptr;
-        if (tracked_[s].fresh) NoteMoved(s);
+        placements_[s].slides = false;
+        if (tracked_[s].fresh) notes_.Note(s);
     }
 }
 
@@ -161,91 +161,146 @@ void PhysicsWorld::Step() {
 // Moves reported after this point (by callbacks) wait for the next Step.
 void PhysicsWorld::SyncPoses() {
     std::fill(movedBits_.begin(), movedBits_.end(), 0);
-    moved_.clear();
-    syncing_.swap(pending_);
-    const std::size_t count = std::exchange(pendingCount_, 0);
-    std::fill(pendingBits_.begin(), pendingBits_.end(), 0);  // all of them are in syncing_
+    movedCount_ = 0;
+    const std::size_t count = notes_.Take(syncing_);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t s = syncing_[i];
+        const Placement& m = placements_[s];
+        if (m.slides && m.transform->turns() == m.turns) {
+            if (Slide(s)) AddMover(s);
+            continue;
+        }
         Tracked& t = tracked_[s];
         if (t.collider == nullptr) continue;
-        t.transform->PoseRead();
+        m.transform->PoseRead();
         if (t.fresh) {
             t.fresh = false;
             Read(s);
         } else if (t.fixed || !Sync(s)) {
             continue;
         }
-        moved_.push_back(s);
-        SetBit(movedBits_, s);
+        AddMover(s);
     }
+}
+
+void PhysicsWorld::AddMover(std::uint32_t slot) {
+    moved_[movedCount_++] = slot;
+    SetBit(movedBits_, slot);
 }
 
 // Reads the collider's shape and flags and places it where its transform is.
 void PhysicsWorld::Read(std::uint32_t slot) {
     Tracked& t = tracked_[slot];
-    Hot& h = hot_[slot];
     t.local = t.collider->Shape();
     t.fixed = t.collider->isStatic;
     const bool trigger = t.collider->isTrigger;
-    t.pose = Pose::Of(*t.transform);
-    shapes_[slot] = WorldShape::From(t.local, t.pose);
-    h.bounds = shapes_[slot].bounds;
-    if (!registrations_[slot].listed || trigger != t.trigger || !h.padded.Contains(h.bounds)) {
+    Place(slot, Pose::Of(*placements_[slot].transform));
+    Follow(slot);
+    if (!registrations_[slot].listed || trigger != t.trigger ||
+        !hot_[slot].padded.Contains(shapes_[slot].bounds)) {
         Refit(slot, trigger);
     }
 }
 
-inline void PhysicsWorld::Settle(std::uint32_t slot) {
-    Hot& h = hot_[slot];
-    h.bounds = shapes_[slot].bounds;
-    if (!h.padded.Contains(h.bounds)) Refit(slot, tracked_[slot].trigger);
+// A move of a collider with no parent and its turns held: its position is
+// all that changed. False when there is nothing to test: it stayed inside its
+// padded bounds with nothing near, so its shape may wait (stale).
+bool PhysicsWorld::Slide(std::uint32_t slot) {
+    Placement& m = placements_[slot];
+    m.transform->PoseRead();
+    m.position = m.transform->localPosition();
+    if (!m.windowed) {  // the shape's extent and offset hold while it slides
+        m.window = shapes_[slot].SlideWindow(hot_[slot].padded);
+        m.windowed = true;
+    }
+    if (!m.window.Holds(m.position)) {
+        Settle(slot);
+        return true;
+    }
+    if (near_[slot].empty() && touches_[slot].empty()) {
+        m.stale = true;
+        return false;
+    }
+    Refresh(slot);
+    return true;
 }
 
-// Follows a move the transform reported; false when the pose is the one placed.
+// Follows any other move the transform reported; false when the pose is the
+// one placed.
 bool PhysicsWorld::Sync(std::uint32_t slot) {
     Tracked& t = tracked_[slot];
-    const Pose pose = Pose::Of(*t.transform);
-    // Most movers only slide: their axes and extents stay as they were.
-    if (SameBits(pose.rotation, t.pose.rotation) && SameBits(pose.scale, t.pose.scale)) {
-        if (SameBits(pose.position, t.pose.position)) return false;
-        t.pose.position = pose.position;
-        shapes_[slot].MoveTo(pose.position);
+    Placement& m = placements_[slot];
+    const Pose pose = Pose::Of(*m.transform);
+    Follow(slot);
+    if (SameBits(pose.rotation, t.rotation) && SameBits(pose.scale, t.scale)) {
+        if (SameBits(pose.position, m.position)) return false;
+        m.position = pose.position;
+        Settle(slot);
     } else {
-        t.pose = pose;
-        shapes_[slot] = WorldShape::From(t.local, pose);
+        Place(slot, pose);
+        if (!hot_[slot].padded.Contains(shapes_[slot].bounds)) Refit(slot, t.trigger);
     }
-    Settle(slot);
     return true;
+}
+
+void PhysicsWorld::Place(std::uint32_t slot, const Pose& pose) {
+    Tracked& t = tracked_[slot];
+    Placement& m = placements_[slot];
+    WorldShape& shape = shapes_[slot];
+    t.rotation = pose.rotation;
+    t.scale = pose.scale;
+    shape = WorldShape::From(t.local, pose);
+    m.position = pose.position;
+    m.stale = false;
+    m.windowed = false;
+}
+
+// Notes what the transform is now, so its next moves can be told apart.
+void PhysicsWorld::Follow(std::uint32_t slot) {
+    Placement& m = placements_[slot];
+    const Tracked& t = tracked_[slot];
+    m.turns = m.transform->turns();
+    m.slides = !t.fresh && !t.fixed && m.transform->Parent() == nullptr;
+}
+
+// Moves a stale shape to the position placed.
+void PhysicsWorld::Refresh(std::uint32_t slot) {
+    Placement& m = placements_[slot];
+    shapes_[slot].MoveTo(m.position);
+    m.stale = false;
+}
+
+// Moves the shape and lists it again if it left its padded bounds.
+void PhysicsWorld::Settle(std::uint32_t slot) {
+    Refresh(slot);
+    if (!hot_[slot].padded.Contains(shapes_[slot].bounds)) Refit(slot, tracked_[slot].trigger);
 }
 
 // Contacts begin and end only where something moved.
 void PhysicsWorld::FindChanges() {
     changes_.clear();
-    for (std::uint32_t s : moved_) {
+    for (std::size_t i = 0; i < movedCount_; ++i) {
+        const std::uint32_t s = moved_[i];
         if (!near_[s].empty() || !touches_[s].empty()) FindChangesOf(s);
     }
     std::sort(changes_.begin(), changes_.end(),
               [](const Change& a, const Change& b) { return a.key < b.key; });
 }
 
+// Contacts that end first, then those that begin: a contact of the slot not
+// in its near list has no overlap, so testing it tells the same.
 void PhysicsWorld::FindChangesOf(std::uint32_t slot) {
-    partners_.clear();
-    for (std::uint32_t o : near_[slot]) {
-        if (Tests(slot, o) && Touching(slot, o)) partners_.push_back(o);
-    }
     std::vector<Touch>& touches = touches_[slot];
     for (std::size_t i = 0; i < touches.size();) {
         const std::uint32_t o = touches[i].other;
-        if (!Tests(slot, o) ||
-            std::find(partners_.begin(), partners_.end(), o) != partners_.end()) {
+        if (!Tests(slot, o) || Touching(slot, o)) {
             ++i;
         } else {
             End(slot, i);
         }
     }
-    for (std::uint32_t o : partners_) {
-        if (FindTouch(slot, o) == nullptr) Begin(slot, o);
+    for (std::uint32_t o : near_[slot]) {
+        if (Tests(slot, o) && FindTouch(slot, o) == nullptr && Touching(slot, o)) Begin(slot, o);
     }
 }
 
@@ -257,7 +312,8 @@ bool PhysicsWorld::Tests(std::uint32_t mover, std::uint32_t other) const {
 bool PhysicsWorld::Touching(std::uint32_t mover, std::uint32_t other) const {
     const Hot& p = hot_[mover];
     const Hot& q = hot_[other];
-    return (p.trigger || q.trigger) && p.owner != q.owner && p.bounds.Overlaps(q.bounds) &&
+    return (p.trigger || q.trigger) && p.owner != q.owner &&
+           shapes_[mover].bounds.Overlaps(shapes_[other].bounds) &&
            shapes_[mover].Overlaps(shapes_[other]);
 }
 
@@ -398,7 +454,8 @@ void PhysicsWorld::Refit(std::uint32_t slot, bool trigger) {
     Tracked& t = tracked_[slot];
     Hot& h = hot_[slot];
     Registration& r = registrations_[slot];
-    h.padded = t.fixed ? h.bounds : h.bounds.Padded(kPadding);
+    h.padded = t.fixed ? shapes_[slot].bounds : shapes_[slot].bounds.Padded(kPadding);
+    placements_[slot].windowed = false;
     const SpatialGrid::CellRange range = grid_.RangeOf(h.padded);
     if (!r.listed || range != r.range || trigger != t.trigger) {
         Unlist(slot);
@@ -438,9 +495,12 @@ void PhysicsWorld::ConsiderNear(std::uint32_t slot, std::uint32_t other) {
     const Hot& q = hot_[other];
     if (other == slot || q.owner == nullptr || r.queryStamp == queryStamp_) return;
     r.queryStamp = queryStamp_;
-    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.padded.Overlaps(q.padded)) return;
+    if (!(p.trigger || q.trigger) || p.owner == q.owner || !p.padded.Overlaps(q.padded)) {
+        return;
+    }
     near_[slot].push_back(other);
     near_[other].push_back(slot);
+    if (placements_[other].stale) Refresh(other);
 }
 
 void PhysicsWorld::ForgetNear(std::uint32_t slot) {
@@ -497,7 +557,7 @@ bool PhysicsWorld::InMask(std::uint32_t slot, std::uint32_t layerMask) const {
 bool PhysicsWorld::RayHit(std::uint32_t slot, const Ray& ray, float maxDistance,
                           std::uint32_t layerMask, float& distance) const {
     if (hot_[slot].owner == nullptr || !InMask(slot, layerMask)) return false;
-    const Aabb& b = hot_[slot].bounds;
+    const Aabb& b = shapes_[slot].bounds;
     float enter = 0.0f;
     float exit = 0.0f;
     if (!RaySlabs(ray.origin, ray.direction, b.min, b.max, enter, exit) || exit < 0.0f ||
@@ -544,7 +604,7 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::uint32_t layerM
     const Aabb box{center - radius, center + radius};
     Gather(box);
     for (std::uint32_t s : found_) {
-        if (hot_[s].bounds.Overlaps(box) && InMask(s, layerMask) &&
+        if (shapes_[s].bounds.Overlaps(box) && InMask(s, layerMask) &&
             shapes_[s].OverlapsSphere(center, radius)) {
             out.push_back(tracked_[s].collider);
         }
@@ -552,8 +612,9 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::uint32_t layerM
 }
 
 // The slots listed in the columns the box covers and the large ones, in slot
-// order; every slot when that is no more work. A slot's bounds lie in its
-// listed columns, so nothing a query can hit is left out.
+// order, their shapes brought up to date; every slot when that is no more
+// work. A slot's bounds lie in its listed columns, so nothing a query can hit
+// is left out.
 void PhysicsWorld::Gather(const Aabb& box) {
     found_.clear();
     const SpatialGrid::CellRange range = grid_.RangeOf(box);
@@ -561,7 +622,9 @@ void PhysicsWorld::Gather(const Aabb& box) {
                         std::isfinite(box.max.x) && std::isfinite(box.max.z);
     if (!finite || range.CellCount() > static_cast<std::int64_t>(hot_.size())) {
         for (std::uint32_t s = 0; s < hot_.size(); ++s) {
-            if (hot_[s].owner != nullptr) found_.push_back(s);
+            if (hot_[s].owner == nullptr) continue;
+            if (placements_[s].stale) Refresh(s);
+            found_.push_back(s);
         }
         return;
     }
@@ -570,6 +633,7 @@ void PhysicsWorld::Gather(const Aabb& box) {
         Registration& r = registrations_[s];
         if (r.queryStamp == queryStamp_) return;
         r.queryStamp = queryStamp_;
+        if (placements_[s].stale) Refresh(s);
         found_.push_back(s);
     };
     for (int x = range.min.x; x <= range.max.x; ++x) {

@@ -50,6 +50,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/LocalShape.h"
+#include "platform/physics/MoveNotes.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/SpatialGrid.h"
@@ -88,14 +89,6 @@ public:
                        std::vector<Collider*>& out);
     // Forgets every contact without delivering exits (the scene tearing down).
     void ForgetContacts();
-    // The slot's object may have moved: re-test it at the next Step.
-    void NoteMoved(std::uint32_t slot) {
-        std::uint64_t& word = pendingBits_[slot / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-        if ((word & bit) != 0) return;
-        word |= bit;
-        pending_[pendingCount_++] = slot;  // room for every slot, each noted once
-    }
     // A component overriding OnTriggerStay was added to some object: who wants
     // stays is read again at the next Step.
     void NoteStayListener() { staysChanged_ = true; }
@@ -111,11 +104,24 @@ private:
         ObjectId object;
     };
     // Per slot, in arrays side by side, grouped by when they are read.
-    // Tracked: every Step, in slot order.
-    struct Tracked {
-        Collider* collider = nullptr;  // null: free slot
+    // Placement: for every reported move. A collider with no parent whose
+    // transform only slid since it was placed (its turns() held) is followed
+    // from this record alone; while nothing is near it, its shape is moved
+    // only when a query or a new neighbour reads it (stale until then).
+    struct Placement {
         Transform* transform = nullptr;
-        Pose pose;
+        std::uint32_t turns = 0;  // the transform's turns() when placed
+        bool slides = false;      // a move with the turns held is a slide
+        bool stale = false;       // the shape is not yet at `position`
+        bool windowed = false;    // `window` is worked out for the shape and padding
+        Vec3 position{0.0f};      // of the pose placed
+        Aabb window;              // positions whose bounds lie inside the padded ones
+    };
+    // Tracked: for the other moves and on joining.
+    struct Tracked {
+        Collider* collider = nullptr;       // null: free slot
+        Quat rotation = kIdentityRotation;  // of the pose placed
+        Vec3 scale{1.0f};
         bool fresh = false;  // shape and flags not yet read in a Step
         bool fixed = false;  // isStatic, as read
         bool trigger = false;
@@ -123,7 +129,6 @@ private:
     };
     // Hot: for every candidate of a mover.
     struct Hot {
-        Aabb bounds;
         Aabb padded;  // what the slot is listed by
         bool trigger = false;
         bool wantsStay = false;  // the owner has a component overriding OnTriggerStay
@@ -167,8 +172,14 @@ private:
     void Remove(Collider& collider);
 
     void SyncPoses();
+    void AddMover(std::uint32_t slot);
     void Read(std::uint32_t slot);
+    bool Slide(std::uint32_t slot);
     bool Sync(std::uint32_t slot);
+    void Place(std::uint32_t slot, const Pose& pose);
+    void Follow(std::uint32_t slot);
+    void Refresh(std::uint32_t slot);
+    void Settle(std::uint32_t slot);
     void FindChanges();
     void FindChangesOf(std::uint32_t slot);
     bool Tests(std::uint32_t mover, std::uint32_t other) const;
@@ -187,7 +198,6 @@ private:
     void DrainExits();
     void Call(const Side& self, const Side& other, bool otherMustBeListed, Callback callback);
 
-    void Settle(std::uint32_t slot);
     void Refit(std::uint32_t slot, bool trigger);
     void FindNear(std::uint32_t slot);
     void ConsiderNear(std::uint32_t slot, std::uint32_t other);
@@ -205,6 +215,7 @@ private:
     void GatherOnRay(const Ray& ray, float maxDistance);
 
     SpatialGrid grid_;
+    std::vector<Placement> placements_;
     std::vector<Tracked> tracked_;
     std::vector<Hot> hot_;
     std::vector<WorldShape> shapes_;
@@ -212,16 +223,14 @@ private:
     std::vector<std::vector<std::uint32_t>> near_;  // per slot: see Padded bounds
     std::vector<std::vector<Touch>> touches_;       // per slot: its contacts
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> large_;        // slots spanning too many columns to list
-    std::vector<std::uint64_t> stayers_;      // keys of contacts a side wants stays of, sorted
-    std::vector<std::uint32_t> pending_;      // slots to look at in the next Step: the first
-    std::size_t pendingCount_ = 0;            // pendingCount_, sized to hold every slot
-    std::vector<std::uint64_t> pendingBits_;  // the same, one bit per slot
+    std::vector<std::uint32_t> large_;    // slots spanning too many columns to list
+    std::vector<std::uint64_t> stayers_;  // keys of contacts a side wants stays of, sorted
+    MoveNotes notes_;                     // slots to look at in the next Step
     // Reused every frame, so a Step allocates nothing once warmed up.
-    std::vector<std::uint32_t> syncing_;    // pending_ as the Step took it, the same size
-    std::vector<std::uint32_t> moved_;      // slots re-tested this Step
+    std::vector<std::uint32_t> syncing_;    // notes_ as the Step took them, room for every slot
+    std::vector<std::uint32_t> moved_;      // slots re-tested this Step: the first
+    std::size_t movedCount_ = 0;            // movedCount_, room for every slot
     std::vector<std::uint64_t> movedBits_;  // the same, one bit per slot
-    std::vector<std::uint32_t> partners_;   // of the mover being tested
     std::vector<Change> changes_;           // sorted by key once found
     std::vector<TriggerEvent> events_;
     std::vector<PendingExit> pendingExits_;

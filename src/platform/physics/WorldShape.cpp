@@ -111,6 +111,33 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
     return w;
 }
 
+// Per axis: MoveTo's bound grows with the position, rounding included, so
+// an end checked with MoveTo's own arithmetic vouches for every position
+// beyond it, inwards. The ends start from the exact answer and step inwards
+// past rounding; an axis that does not settle in a few steps gives nothing.
+Aabb WorldShape::SlideWindow(const Aabb& box) const {
+    constexpr int kSteps = 4;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const Aabb none{Vec3(kInf), Vec3(-kInf)};
+    Aabb window;
+    for (int i = 0; i < 3; ++i) {
+        const float off = offCentre ? offset[i] : 0.0f;
+        const auto centre = [&](float p) { return offCentre ? p + offset[i] : p; };
+        const auto lowFits = [&](float p) { return box.min[i] <= centre(p) - extent[i]; };
+        const auto highFits = [&](float p) { return centre(p) + extent[i] <= box.max[i]; };
+        float low = box.min[i] - off + extent[i];
+        float high = box.max[i] - off - extent[i];
+        for (int k = 0; k < kSteps && !lowFits(low); ++k) low = std::nextafter(low, kInf);
+        for (int k = 0; k < kSteps && !highFits(high); ++k) high = std::nextafter(high, -kInf);
+        if (!std::isfinite(low) || !std::isfinite(high) || !lowFits(low) || !highFits(high)) {
+            return none;
+        }
+        window.min[i] = low;
+        window.max[i] = high;
+    }
+    return window;
+}
+
 bool WorldShape::Overlaps(const WorldShape& other) const {
     if (!bounds.Overlaps(other.bounds)) return false;
     if (kind == Kind::Sphere) {

@@ -32,6 +32,11 @@ struct WorldShape {
         bounds = Aabb{center - extent, center + extent};
     }
 
+    // The positions MoveTo can take with the bounds staying inside `box`, as
+    // a box of positions: every position in it passes, though a few just
+    // outside may pass too. Empty when none is found.
+    Aabb SlideWindow(const Aabb& box) const;
+
     // Exact tests; touching counts as overlapping.
     bool Overlaps(const WorldShape& other) const;
     bool OverlapsSphere(Vec3 sphereCenter, float sphereRadius) const;

@@ -3,32 +3,35 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace tw {
 
-void Transform::Changed() {
-    if (WhollyMarked()) return;
-    poseChanged_ = true;
-    stale_ = kAll;
-    if (physics_ != nullptr) {
-        for (std::uint32_t slot : watchers_) physics_->NoteMoved(slot);
-    }
-    for (Transform* child : children_) {
-        if (!child->WhollyMarked()) child->Changed();
-    }
+void Transform::NoteMoreWatches() {
+    for (std::uint32_t slot : moreWatches_) notes_->Note(slot);
 }
 
-void Transform::Watch(PhysicsWorld& physics, std::uint32_t slot) {
-    physics_ = &physics;
-    watchers_.push_back(slot);
+void Transform::ParentChanged() { Changed(); }
+
+void Transform::Watch(MoveNotes& notes, std::uint32_t slot) {
+    notes_ = &notes;
+    if (watch_ == kNoWatch) {
+        watch_ = slot;
+    } else {
+        moreWatches_.push_back(slot);
+    }
 }
 
 void Transform::Unwatch(std::uint32_t slot) {
-    std::erase(watchers_, slot);
-    if (watchers_.empty()) physics_ = nullptr;
+    if (watch_ != slot) {
+        std::erase(moreWatches_, slot);
+    } else if (moreWatches_.empty()) {
+        watch_ = kNoWatch;
+    } else {
+        watch_ = moreWatches_.back();
+        moreWatches_.pop_back();
+    }
 }
 
 Mat4 Transform::LocalToWorld() const { return World(); }
@@ -113,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = LossyScale();
     Detach();
     parent_ = parent;
+    ++turns_;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     owner_->scene().NoteHierarchyChange(*owner_);
     Changed();

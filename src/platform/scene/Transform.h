@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/MoveNotes.h"
 
 namespace tw {
 
 class GameObject;
-class PhysicsWorld;
 
 class Transform {
 public:
@@ -44,13 +44,18 @@ public:
     void SetLocalRotation(Quat rotation) {
         if (IdenticalBits(rotation, localRotation_)) return;
         localRotation_ = rotation;
+        ++turns_;
         Changed();
     }
     void SetLocalScale(Vec3 scale) {
         if (IdenticalBits(scale, localScale_)) return;
         localScale_ = scale;
+        ++turns_;
         Changed();
     }
+    // Counts changes of the local rotation, the local scale and the parent:
+    // while it holds, a parentless transform has only slid.
+    std::uint32_t turns() const { return turns_; }
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -91,10 +96,9 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
-    // `physics`' slot `slot` is told (PhysicsWorld::NoteMoved) when this
-    // transform's world pose may have changed, until Unwatch. A transform is
-    // watched by one scene's world only.
-    void Watch(PhysicsWorld& physics, std::uint32_t slot);
+    // `slot` is noted in `notes` when this transform's world pose may have
+    // changed, until Unwatch. A transform is watched by one scene's world only.
+    void Watch(MoveNotes& notes, std::uint32_t slot);
     void Unwatch(std::uint32_t slot);
     // The physics world read the pose: later changes are reported again.
     void PoseRead() {
@@ -114,8 +118,23 @@ private:
         kAll = 31,
     };
 
+    static constexpr std::uint32_t kNoWatch = ~0u;
+
     void Detach();
-    void Changed();
+    // Inline: a walker's move costs a few stores; a child not yet marked and
+    // further watchers take a call.
+    void Changed() {
+        if (WhollyMarked()) return;
+        poseChanged_ = true;
+        stale_ = kAll;
+        if (watch_ != kNoWatch) notes_->Note(watch_);
+        if (!moreWatches_.empty()) NoteMoreWatches();
+        for (Transform* child : children_) {
+            if (!child->WhollyMarked()) child->ParentChanged();
+        }
+    }
+    void NoteMoreWatches();
+    void ParentChanged();
     bool WhollyMarked() const { return poseChanged_ && stale_ == kAll; }
     const Mat4& World() const;
     Vec3 NewPosition() const;
@@ -125,11 +144,13 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = kIdentityRotation;
     Vec3 localScale_{1.0f};
+    std::uint32_t turns_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::vector<std::uint32_t> watchers_;
-    PhysicsWorld* physics_ = nullptr;  // of the watchers; null while there are none
+    MoveNotes* notes_ = nullptr;  // of the watchers
+    std::uint32_t watch_ = kNoWatch;
+    std::vector<std::uint32_t> moreWatches_;  // a second collider on the object, and on
     mutable Mat4 world_{1.0f};
     mutable Mat4 worldInverse_{1.0f};
     mutable Quat rotation_ = kIdentityRotation;

@@ -1,11 +1,13 @@
 // The contacts the world reports, frame by frame, against an all-pairs search
-// of the same shapes: whatever moves (small steps, jumps, turning parents,
-// new parents, colliders switched off and on), nobody is told of a contact
-// that is not there, and every contact there is told. Objects that listen for
-// stays (some from the start, some from half-way) get one for each contact
-// that goes on, moving or not, and no other.
+// of the same shapes: whatever moves (small steps, jumps, turns and scalings
+// of their own, turning parents, new parents, stepping off parents, colliders
+// switched off and on), nobody is told of a contact that is not there, and
+// every contact there is told. Objects that listen for stays (some from the
+// start, some from half-way) get one for each contact that goes on, moving or
+// not, and no other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -142,8 +144,13 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
                 Collider& collider = *colliders[i];
                 Transform& t = collider.transform();
                 if (collider.isStatic || random.Value() < 0.3f) continue;
-                if (random.Value() < c.jumpRate) {
+                const float what = random.Value();
+                if (what < c.jumpRate) {
                     place(t.gameObject());
+                } else if (what < c.jumpRate + 0.02f) {
+                    t.Rotate(Vec3(0, random.Range(-40.0f, 40.0f), 0));
+                } else if (what < c.jumpRate + 0.03f) {
+                    t.SetLocalScale(Vec3(random.Range(0.6f, 1.4f)));
                 } else {
                     const Vec3 step(random.Range(-c.step, c.step), 0.0f,
                                     random.Range(-c.step, c.step));
@@ -154,10 +161,17 @@ TEST(ContactOracleTest, ReportedContactsAreThoseAnAllPairsSearchFinds) {
             if (frame % 50 == 10) {
                 GameObject& o =
                     colliders[static_cast<std::size_t>(random.Range(0, 24))]->gameObject();
-                if (!o.GetComponent<Collider>()->isStatic) {
+                if (!o.GetComponent<Collider>()->isStatic) {  // half of them keep their pose
                     o.transform().SetParent(
-                        &carriers[static_cast<std::size_t>(frame / 50 % 3)]->transform());
+                        &carriers[static_cast<std::size_t>(frame / 50 % 3)]->transform(),
+                        frame % 100 == 10);
                 }
+            }
+            if (frame % 50 == 35) {  // one on a carrier steps off, keeping its pose
+                const auto carried = std::find_if(colliders.begin(), colliders.end(), [](auto* o) {
+                    return o->transform().Parent() != nullptr;
+                });
+                if (carried != colliders.end()) (*carried)->transform().SetParent(nullptr);
             }
             if (frame % 40 == 20) {
                 Collider& off = *colliders[static_cast<std::size_t>(random.Range(0, 24))];

@@ -122,8 +122,9 @@ TEST_F(QueryTest, OverlapSphereListsCollidersInCreationOrder) {
 }
 
 // Rays short and long, in every direction, against a crowd of turned shapes
-// (some moved since they joined, one too large for the grid): the hit is the
-// nearest one a search of every shape finds, ties to the first created.
+// (some moved far since they joined, some a little, one too large for the
+// grid): the hit is the nearest one a search of every shape finds, ties to the
+// first created.
 TEST(RayOracleTest, RaysHitWhatASearchOfEveryShapeFinds) {
     Scene scene;
     Random random(11);
@@ -152,8 +153,10 @@ TEST(RayOracleTest, RaysHitWhatASearchOfEveryShapeFinds) {
     floor.AddComponent<BoxCollider>().size = Vec3(300, 0.2f, 300);
     colliders.push_back(floor.GetComponent<Collider>());
     scene.Step(kFrame);
-    for (std::size_t i = 0; i < colliders.size(); i += 3) {
-        colliders[i]->transform().SetLocalPosition(anywhere());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Transform& t = colliders[i]->transform();
+        if (i % 3 == 0) t.SetLocalPosition(anywhere());
+        if (i % 3 == 1) t.SetLocalPosition(t.localPosition() + Vec3(0.2f, 0.0f, -0.1f));
     }
     scene.Step(kFrame);
 
@@ -163,7 +166,7 @@ TEST(RayOracleTest, RaysHitWhatASearchOfEveryShapeFinds) {
         const Vec3 direction = glm::normalize(
             Vec3(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.1f), random.Range(-1.0f, 1.0f)));
         const Ray ray{anywhere(), direction};
-        const float length = lengths[r % 6];
+        const float length = lengths[r / 100];  // the short ones first: they see no far shape
         const std::uint32_t mask = masks[r % 3];
         const Collider* nearest = nullptr;
         float best = 0.0f;

@@ -353,6 +353,27 @@ TEST_F(TriggerTest, MovingAParentMovesItsChildrensColliders) {
     EXPECT_EQ(Take(), (Journal{"zone enter seat", "seat enter zone"}));
 }
 
+// A ball beside a zone shuffles a little, is carried far off and set down
+// there; stepping back by less than the padding from where it stood, it is
+// tested against what is near it now.
+TEST_F(TriggerTest, AColliderCarriedOffAndSetDownIsFollowedFromWhereItIs) {
+    Add<BoxCollider>("zone", Vec3(0), true).size = Vec3(2);
+    GameObject& ball = Add<SphereCollider>("ball", Vec3(1.8f, 0, 0), false).gameObject();
+    GameObject& carrier = scene.CreateObject("carrier");
+    carrier.transform().SetLocalPosition(Vec3(40, 0, 0));
+    Frame();
+    ball.transform().SetLocalPosition(Vec3(1.85f, 0, 0));
+    Frame();
+    ball.transform().SetParent(&carrier.transform(), false);
+    Frame();
+    ball.transform().SetParent(nullptr);
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    ball.transform().SetLocalPosition(Vec3(1.4f, 0, 0));
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"zone enter ball", "ball enter zone"}));
+}
+
 // Walking through a zone across many cell borders, in grids from much finer
 // to much coarser than the shapes, is one enter and one exit.
 TEST_F(TriggerTest, CrossingCellBordersIsNoExit) {
