@@ -88,9 +88,17 @@ void UiCanvas::NoteMoved(const GameObject& object) {
 void UiCanvas::NoteRectChanged(UiRect& rect) {
     // Outside the current tree, before a whole layout or noted already since the
     // last layout there is nothing to note; a rebuild keeps the note for a layer it keeps.
-    if (layoutDirty_ || rect.nodeBuild_ != build_ || rect.notedInRound_ == layoutRound_) return;
+    if (layoutDirty_ || rect.notedInRound_ == layoutRound_) return;
+    const int node = NodeOf(rect);
+    if (node < 0) return;
     rect.notedInRound_ = layoutRound_;
-    QueueLayout(rect.nodeIndex_);
+    QueueLayout(node);
+}
+
+int UiCanvas::NodeOf(const UiRect& rect) const {
+    const auto l = static_cast<std::size_t>(rect.nodeLayer_);
+    if (l >= layers_.size() || layers_[l].stamp != rect.nodeStamp_) return -1;
+    return layers_[l].first + rect.nodeIndex_;
 }
 
 void UiCanvas::QueueLayout(int node) {
@@ -117,7 +125,6 @@ void UiCanvas::EnsureLayout() {
 
 void UiCanvas::Rebuild() {
     builtTree_ = treeVersion_;
-    ++build_;
     if (wholeTree_) {
         RebuildAll();
     } else {
@@ -133,10 +140,11 @@ void UiCanvas::RebuildAll() {
     catchers_.clear();
     layers_.clear();
     for (UiScaler* scaler : SortedLayers()) {
-        Layer& layer = layers_.emplace_back(Layer{scaler});
-        layer.first = static_cast<int>(nodes_.size());
-        Visit(scaler->gameObject(), -1, static_cast<int>(layers_.size()) - 1);
-        layer.end = static_cast<int>(nodes_.size());
+        layers_.push_back(Layer{scaler});
+        Collect(layers_.size() - 1, static_cast<int>(nodes_.size()),
+                static_cast<int>(catchers_.size()));
+        nodes_.insert(nodes_.end(), collected_.begin(), collected_.end());
+        catchers_.insert(catchers_.end(), collectedCatchers_.begin(), collectedCatchers_.end());
     }
     catchBoxes_.assign(catchers_.size(), UiBox{});
 }
@@ -157,55 +165,87 @@ std::vector<UiScaler*> UiCanvas::SortedLayers() const {
     return sorted;
 }
 
+namespace {
+
+// Makes v[first, end) `count` long, moving what follows once; new places are
+// default values.
+template <class T>
+void Resize(std::vector<T>& v, int first, int end, int count) {
+    const auto at = v.begin() + first;
+    if (count > end - first) {
+        v.insert(at + (end - first), static_cast<std::size_t>(count - (end - first)), T{});
+    } else {
+        v.erase(at + count, at + (end - first));
+    }
+}
+
+}  // namespace
+
 // Layers are independent: their order, sort orders and scales are unchanged
-// (those rebuild the whole tree), so an unchanged layer's nodes and layout
-// are only moved to their new place, and a changed one is collected and laid
-// out again.
+// (those rebuild the whole tree), so a changed layer is collected and laid
+// out again in its place and the layers after it only move.
 void UiCanvas::RebuildChangedLayers() {
-    previous_.swap(nodes_);
-    previousCatchers_.swap(catchers_);
-    previousBoxes_.swap(catchBoxes_);
-    previousChanges_.swap(changedNodes_);
-    nodes_.clear();
-    catchers_.clear();
-    catchBoxes_.clear();
+    NotesByLayer();
     changedNodes_.clear();
+    int shift = 0;
+    int catchShift = 0;
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         Layer& layer = layers_[l];
-        const int first = static_cast<int>(nodes_.size());
-        if (layer.changed) {
-            Visit(layer.scaler->gameObject(), -1, static_cast<int>(l));
-            catchBoxes_.resize(catchers_.size());  // laid out below
-            if (static_cast<int>(nodes_.size()) > first) QueueLayout(first);
-        } else {
-            KeepLayer(layer, first - layer.first);
+        if (!layer.changed) {
+            MoveLayer(layer, shift, catchShift);
+            for (const auto& [noted, local] : notes_)
+                if (noted == l) QueueLayout(layer.first + local);
+            continue;
         }
-        layer.first = first;
-        layer.end = static_cast<int>(nodes_.size());
+        const int first = layer.first + shift;
+        const int end = layer.end + shift;
+        const int catchFirst = layer.catchFirst + catchShift;
+        const int catchEnd = layer.catchEnd + catchShift;
+        Collect(l, first, catchFirst);
+        const auto count = static_cast<int>(collected_.size());
+        const auto catches = static_cast<int>(collectedCatchers_.size());
+        Resize(nodes_, first, end, count);
+        std::copy(collected_.begin(), collected_.end(), nodes_.begin() + first);
+        Resize(catchers_, catchFirst, catchEnd, catches);
+        std::copy(collectedCatchers_.begin(), collectedCatchers_.end(),
+                  catchers_.begin() + catchFirst);
+        Resize(catchBoxes_, catchFirst, catchEnd, catches);  // laid out below
+        shift += count - (end - first);
+        catchShift += catches - (catchEnd - catchFirst);
+        if (count > 0) QueueLayout(first);
         layer.changed = false;
     }
 }
 
-void UiCanvas::KeepLayer(const Layer& layer, int shift) {
+// Pending notes as (layer, index within it): the layers move while rebuilt.
+void UiCanvas::NotesByLayer() {
+    notes_.clear();
+    for (const int n : changedNodes_) {
+        const auto in = std::upper_bound(layers_.begin(), layers_.end(), n,
+                                         [](int node, const Layer& l) { return node < l.first; });
+        const auto& layer = *std::prev(in);
+        notes_.emplace_back(static_cast<std::size_t>(in - layers_.begin()) - 1, n - layer.first);
+    }
+}
+
+// The layer's nodes and catchers have moved by `shift` and `catchShift` places.
+void UiCanvas::MoveLayer(Layer& layer, int shift, int catchShift) {
+    layer.first += shift;
+    layer.end += shift;
+    layer.catchFirst += catchShift;
+    layer.catchEnd += catchShift;
+    if (shift == 0) return;
     const auto moved = [shift](int& index) {
         if (index >= 0) index += shift;
     };
     for (int n = layer.first; n < layer.end; ++n) {
-        UiNode& node = nodes_.emplace_back(previous_[n]);
+        UiNode& node = nodes_[static_cast<std::size_t>(n)];
         for (int* index : {&node.parent, &node.groupNode, &node.groupParent, &node.selectableNode,
                            &node.scrollNode, &node.end})
             moved(*index);
-        node.rect->nodeIndex_ = n + shift;
-        node.rect->nodeBuild_ = build_;
     }
-    auto k = std::lower_bound(previousCatchers_.begin(), previousCatchers_.end(), layer.first);
-    for (; k != previousCatchers_.end() && *k < layer.end; ++k) {
-        catchers_.push_back(*k + shift);
-        catchBoxes_.push_back(previousBoxes_[k - previousCatchers_.begin()]);
-    }
-    for (const int n : previousChanges_) {
-        if (n >= layer.first && n < layer.end) QueueLayout(n + shift);
-    }
+    for (int k = layer.catchFirst; k < layer.catchEnd; ++k)
+        catchers_[static_cast<std::size_t>(k)] += shift;
 }
 
 void UiCanvas::CollectWorldLabels() {
@@ -230,17 +270,34 @@ void UiCanvas::CollectWorldLabels() {
     }
 }
 
+// Collects the layer's nodes into collected_ as they will lie from `first` on,
+// its catchers from `catchFirst` on; the layer gets a new stamp.
+void UiCanvas::Collect(std::size_t l, int first, int catchFirst) {
+    Layer& layer = layers_[l];
+    layer.stamp = ++stamps_;
+    collected_.clear();
+    collectedCatchers_.clear();
+    collectedFirst_ = first;
+    Visit(layer.scaler->gameObject(), -1, static_cast<int>(l));
+    layer.first = first;
+    layer.end = first + static_cast<int>(collected_.size());
+    layer.catchFirst = catchFirst;
+    layer.catchEnd = catchFirst + static_cast<int>(collectedCatchers_.size());
+}
+
 void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     const std::size_t slot = object.id().index;
     if (slot >= bySlot_.size()) return;
-    const int index = static_cast<int>(nodes_.size());
-    UiNode& node = nodes_.emplace_back();  // filled in place: a node is large
+    const int local = static_cast<int>(collected_.size());
+    const int index = collectedFirst_ + local;
+    UiNode& node = collected_.emplace_back();  // filled in place: a node is large
     for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
     if (node.rect == nullptr) {
-        nodes_.pop_back();
+        collected_.pop_back();
         return;
     }
-    const UiNode* up = parent >= 0 ? &nodes_[parent] : nullptr;
+    const UiNode* up =
+        parent >= 0 ? &collected_[static_cast<std::size_t>(parent - collectedFirst_)] : nullptr;
     node.object = &object;
     node.parent = parent;
     node.layer = layer;
@@ -250,13 +307,15 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     node.selectableNode =
         node.selectable != nullptr ? index : (up != nullptr ? up->selectableNode : -1);
     node.scrollNode = node.scrollArea != nullptr ? index : (up != nullptr ? up->scrollNode : -1);
-    node.rect->nodeIndex_ = index;
-    node.rect->nodeBuild_ = build_;
+    node.rect->nodeLayer_ = layer;
+    node.rect->nodeIndex_ = local;
+    node.rect->nodeStamp_ = layers_[static_cast<std::size_t>(layer)].stamp;
     if (node.graphic != nullptr || node.selectable != nullptr || node.scrollArea != nullptr) {
-        catchers_.push_back(index);
+        collectedCatchers_.push_back(index);
     }
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
-    nodes_[index].end = static_cast<int>(nodes_.size());
+    collected_[static_cast<std::size_t>(local)].end =
+        collectedFirst_ + static_cast<int>(collected_.size());
 }
 
 void UiCanvas::Layout() {
@@ -380,7 +439,7 @@ const std::vector<UiLabel*>& UiCanvas::WorldLabels() {
 
 int UiCanvas::NodeIndexOf(const UiRect& rect) {
     EnsureLayout();
-    return rect.nodeBuild_ == build_ ? rect.nodeIndex_ : -1;
+    return NodeOf(rect);
 }
 
 UiGroupState UiCanvas::GroupStateOf(const UiRect& rect) {

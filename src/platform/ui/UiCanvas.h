@@ -16,13 +16,15 @@
 // tree when a UI component under a layer is enabled or disabled or an object
 // carrying one changes parent or sibling place (objects without one are never
 // in the tree, nor is anything under them, so moving them changes nothing;
-// world labels coming and going change only their list), the layout when
+// world labels coming and going change only their list; only the layers with
+// such a change are collected again, in their place), the layout when
 // a rect or scaler setter ran or the window size changed: a rect's setter lays
 // out again only that element and what lies under it. Queries in between cost
 // no layout work and allocate nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -97,6 +99,10 @@ private:
         float scaleFactor = 1.0f;
         int first = 0;  // its nodes: [first, end)
         int end = 0;
+        int catchFirst = 0;  // its catchers: [catchFirst, catchEnd)
+        int catchEnd = 0;
+        // Set when it is collected: a rect is in the tree while it carries its layer's stamp.
+        std::uint64_t stamp = 0;
         bool changed = false;  // since the last build
     };
     void EnsureLayout();
@@ -104,8 +110,11 @@ private:
     void RebuildAll();
     std::vector<UiScaler*> SortedLayers() const;
     void RebuildChangedLayers();
-    void KeepLayer(const Layer& layer, int shift);
+    void NotesByLayer();
+    void MoveLayer(Layer& layer, int shift, int catchShift);
     void QueueLayout(int node);
+    int NodeOf(const UiRect& rect) const;
+    void Collect(std::size_t layer, int first, int catchFirst);
     void Visit(GameObject& object, int parent, int layer);
     void CollectWorldLabels();
     UiScaler* LayerOf(const GameObject& object) const;
@@ -128,12 +137,12 @@ private:
     std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
     std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
     std::vector<int> changedNodes_;  // whose rects changed since the last layout
-    // The last build, while changed layers are rebuilt.
-    std::vector<UiNode> previous_;
-    std::vector<int> previousCatchers_;
-    std::vector<UiBox> previousBoxes_;
-    std::vector<int> previousChanges_;
-    std::uint64_t build_ = 0;
+    // A layer as Collect gathered it, before it goes into place.
+    std::vector<UiNode> collected_;
+    std::vector<int> collectedCatchers_;
+    int collectedFirst_ = 0;
+    std::vector<std::pair<std::size_t, int>> notes_;  // NotesByLayer's
+    std::uint64_t stamps_ = 0;
     std::uint64_t layoutRound_ = 1;  // rises whenever the noted changes are laid out
     std::uint64_t structureVersion_ = 1;
     std::uint64_t treeVersion_ = 1;  // rises only for changes under a layer

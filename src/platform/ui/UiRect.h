@@ -56,8 +56,11 @@ private:
     Vec2 anchoredPosition_{0.0f};
     Vec2 sizeDelta_{100.0f};
     Vec2 scale_{1.0f};
-    int nodeIndex_ = -1;
-    std::uint64_t nodeBuild_ = 0;
+    // Its node in the canvas's tree: the layer, the index within it and the
+    // layer's stamp when it was collected (an older stamp: not in the tree).
+    int nodeLayer_ = 0;
+    int nodeIndex_ = 0;
+    std::uint64_t nodeStamp_ = 0;
     std::uint64_t notedInRound_ = 0;  // the canvas's layout round it was last noted in
 };
 

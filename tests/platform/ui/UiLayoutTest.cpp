@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectSameLayout.h"
 #include "UiTestScene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiMask.h"
@@ -189,16 +190,6 @@ private:
     }
     std::map<std::string, UiRect*> rects_;
 };
-
-void ExpectSameLayout(const UiNode& a, const UiNode& b) {
-    EXPECT_EQ(a.worldPivot, b.worldPivot);
-    EXPECT_EQ(a.worldScale, b.worldScale);
-    EXPECT_EQ(a.size, b.size);
-    EXPECT_EQ(a.canvasBox, b.canvasBox);
-    EXPECT_EQ(a.screenBox, b.screenBox);
-    EXPECT_EQ(a.clip, b.clip);
-    EXPECT_EQ(a.childClip, b.childClip);
-}
 
 // Only the changed rects and what lies under them are laid out again; the
 // result must be what a whole pass gives, bit for bit, and the hit test must
