@@ -1,6 +1,7 @@
 #include "GoldenWorkerPlacer.h"
 
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "PlayerFinger.h"
@@ -16,16 +17,22 @@ namespace {
 
 const std::string kStats = "panel_Stats";
 
-// A card's label as the panel shows it (scrolled to it); "" when there is none.
-std::string CardText(Scene& scene, int card, const std::string& label) {
+// The panel's labels by name, as it shows them.
+std::map<std::string, std::string> PanelTexts(Scene& scene) {
+    std::map<std::string, std::string> texts;
     const GameObject* panel = scene.Find(kStats);
-    if (panel == nullptr) return "";
-    const std::string name = "card_" + std::to_string(card) + "/" + label;
+    if (panel == nullptr) return texts;
     std::vector<UiLabel*> labels;
     panel->GetComponentsInChildren<UiLabel>(labels);
-    for (const UiLabel* text : labels)
-        if (text->gameObject().name == name) return text->text;
-    return "";
+    for (const UiLabel* text : labels) texts.emplace(text->gameObject().name, text->text);
+    return texts;
+}
+
+// A card's label; "" when there is none.
+std::string CardText(const std::map<std::string, std::string>& texts, int card,
+                     const std::string& label) {
+    const auto found = texts.find("card_" + std::to_string(card) + "/" + label);
+    return found != texts.end() ? found->second : "";
 }
 
 // "1.64147s" and "4/4" read as their first number.
@@ -56,9 +63,10 @@ int GoldenWorkerPlacer::Slowest() {
     if (office == nullptr || !finger_.Press("HUD/button_stats")) return -1;
     int slowest = -1;
     double longest = 0.0;
+    const std::map<std::string, std::string> texts = PanelTexts(session_.scene());
     for (int p = 0; p < office->buildedProducersInt; ++p) {
-        const double lines = Leading(CardText(session_.scene(), p, "text_lines_lvl"));
-        const double seconds = Leading(CardText(session_.scene(), p, "text_productionTime"));
+        const double lines = Leading(CardText(texts, p, "text_lines_lvl"));
+        const double seconds = Leading(CardText(texts, p, "text_productionTime"));
         if (lines > 0.0 && seconds / lines > longest) {
             longest = seconds / lines;
             slowest = p;

@@ -33,6 +33,7 @@ void PlayerFinger::Settle() {
     std::string shown = commands().ShownPanels();
     if (Adds(settled_, shown)) commands().Frames(kSlideSeconds);
     settled_ = std::move(shown);
+    settledTracked_ = TrackedPanels();
 }
 
 // The press puts no finger on a button that is not shown, grey, covered or off the screen.
@@ -64,8 +65,10 @@ bool PlayerFinger::Open(const std::string& building) {
     return tapped.ok && tapped.text.find(": shown ") != std::string::npos;
 }
 
+// Every panel opens through the window manager: while it tracks the same
+// panels as at the last look, nothing new can be sliding in to wait for.
 void PlayerFinger::Back() {
-    Settle();
+    if (TrackedPanels() != settledTracked_) Settle();
     commands().Back();
     commands().Frames(kLeaveSeconds);
 }

@@ -43,6 +43,7 @@ private:
 
     SimSession& session_;
     std::string settled_ = "no panel";  // the panels shown, in place, when it last looked
+    Tracked settledTracked_{-1, -1};    // what the window manager tracked then
     std::string refusal_;
 };
 

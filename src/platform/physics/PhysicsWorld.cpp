@@ -158,6 +158,29 @@ void PhysicsWorld::Step() {
     DeliverEvents();
 }
 
+// A move of a collider with no parent and its turns held: its position is
+// all that changed. False when there is nothing to test: it stayed inside its
+// padded bounds with nothing near, so its shape may wait (stale).
+inline bool PhysicsWorld::Slide(std::uint32_t slot) {
+    Placement& m = placements_[slot];
+    m.transform->PoseRead();
+    m.position = m.transform->localPosition();
+    if (!m.windowed) {  // the shape's extent and offset hold while it slides
+        m.window = shapes_[slot].SlideWindow(hot_[slot].padded);
+        m.windowed = true;
+    }
+    if (!m.window.Holds(m.position)) {
+        Settle(slot);
+        return true;
+    }
+    if (near_[slot].empty() && touches_[slot].empty()) {
+        m.stale = true;
+        return false;
+    }
+    Refresh(slot);
+    return true;
+}
+
 // Moves reported after this point (by callbacks) wait for the next Step.
 void PhysicsWorld::SyncPoses() {
     std::fill(movedBits_.begin(), movedBits_.end(), 0);
@@ -200,29 +223,6 @@ void PhysicsWorld::Read(std::uint32_t slot) {
         !hot_[slot].padded.Contains(shapes_[slot].bounds)) {
         Refit(slot, trigger);
     }
-}
-
-// A move of a collider with no parent and its turns held: its position is
-// all that changed. False when there is nothing to test: it stayed inside its
-// padded bounds with nothing near, so its shape may wait (stale).
-bool PhysicsWorld::Slide(std::uint32_t slot) {
-    Placement& m = placements_[slot];
-    m.transform->PoseRead();
-    m.position = m.transform->localPosition();
-    if (!m.windowed) {  // the shape's extent and offset hold while it slides
-        m.window = shapes_[slot].SlideWindow(hot_[slot].padded);
-        m.windowed = true;
-    }
-    if (!m.window.Holds(m.position)) {
-        Settle(slot);
-        return true;
-    }
-    if (near_[slot].empty() && touches_[slot].empty()) {
-        m.stale = true;
-        return false;
-    }
-    Refresh(slot);
-    return true;
 }
 
 // Follows any other move the transform reported; false when the pose is the
@@ -287,6 +287,19 @@ void PhysicsWorld::FindChanges() {
               [](const Change& a, const Change& b) { return a.key < b.key; });
 }
 
+// A pair of movers is the lower one's to test.
+inline bool PhysicsWorld::Tests(std::uint32_t mover, std::uint32_t other) const {
+    return other != mover && !(other < mover && Moved(other));
+}
+
+inline bool PhysicsWorld::Touching(std::uint32_t mover, std::uint32_t other) const {
+    const Hot& p = hot_[mover];
+    const Hot& q = hot_[other];
+    return (p.trigger || q.trigger) && p.owner != q.owner &&
+           shapes_[mover].bounds.Overlaps(shapes_[other].bounds) &&
+           shapes_[mover].Overlaps(shapes_[other]);
+}
+
 // Contacts that end first, then those that begin: a contact of the slot not
 // in its near list has no overlap, so testing it tells the same.
 void PhysicsWorld::FindChangesOf(std::uint32_t slot) {
@@ -302,19 +315,6 @@ void PhysicsWorld::FindChangesOf(std::uint32_t slot) {
     for (std::uint32_t o : near_[slot]) {
         if (Tests(slot, o) && FindTouch(slot, o) == nullptr && Touching(slot, o)) Begin(slot, o);
     }
-}
-
-// A pair of movers is the lower one's to test.
-bool PhysicsWorld::Tests(std::uint32_t mover, std::uint32_t other) const {
-    return other != mover && !(other < mover && Moved(other));
-}
-
-bool PhysicsWorld::Touching(std::uint32_t mover, std::uint32_t other) const {
-    const Hot& p = hot_[mover];
-    const Hot& q = hot_[other];
-    return (p.trigger || q.trigger) && p.owner != q.owner &&
-           shapes_[mover].bounds.Overlaps(shapes_[other].bounds) &&
-           shapes_[mover].Overlaps(shapes_[other]);
 }
 
 void PhysicsWorld::Begin(std::uint32_t slot, std::uint32_t other) {

@@ -1,7 +1,9 @@
 #include "platform/physics/WorldShape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace tw {
@@ -86,6 +88,13 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& distance) {
     return true;
 }
 
+// The next float above a finite x, without a library call.
+float Above(float x) {
+    if (x == 0.0f) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    return std::bit_cast<float>(x > 0.0f ? bits + 1 : bits - 1);
+}
+
 }  // namespace
 
 WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
@@ -127,11 +136,10 @@ Aabb WorldShape::SlideWindow(const Aabb& box) const {
         const auto highFits = [&](float p) { return centre(p) + extent[i] <= box.max[i]; };
         float low = box.min[i] - off + extent[i];
         float high = box.max[i] - off - extent[i];
-        for (int k = 0; k < kSteps && !lowFits(low); ++k) low = std::nextafter(low, kInf);
-        for (int k = 0; k < kSteps && !highFits(high); ++k) high = std::nextafter(high, -kInf);
-        if (!std::isfinite(low) || !std::isfinite(high) || !lowFits(low) || !highFits(high)) {
-            return none;
-        }
+        if (!std::isfinite(low) || !std::isfinite(high)) return none;
+        for (int k = 0; k < kSteps && !lowFits(low); ++k) low = Above(low);
+        for (int k = 0; k < kSteps && !highFits(high); ++k) high = -Above(-high);
+        if (!lowFits(low) || !highFits(high)) return none;
         window.min[i] = low;
         window.max[i] = high;
     }
