@@ -141,10 +141,7 @@ void UiCanvas::RebuildAll() {
     layers_.clear();
     for (UiScaler* scaler : SortedLayers()) {
         layers_.push_back(Layer{scaler});
-        Collect(layers_.size() - 1, static_cast<int>(nodes_.size()),
-                static_cast<int>(catchers_.size()));
-        nodes_.insert(nodes_.end(), collected_.begin(), collected_.end());
-        catchers_.insert(catchers_.end(), collectedCatchers_.begin(), collectedCatchers_.end());
+        Collect(layers_.size() - 1, nodes_, catchers_, 0, static_cast<int>(catchers_.size()));
     }
     catchBoxes_.assign(catchers_.size(), UiBox{});
 }
@@ -201,7 +198,9 @@ void UiCanvas::RebuildChangedLayers() {
         const int end = layer.end + shift;
         const int catchFirst = layer.catchFirst + catchShift;
         const int catchEnd = layer.catchEnd + catchShift;
-        Collect(l, first, catchFirst);
+        collected_.clear();
+        collectedCatchers_.clear();
+        Collect(l, collected_, collectedCatchers_, first, catchFirst);
         const auto count = static_cast<int>(collected_.size());
         const auto catches = static_cast<int>(collectedCatchers_.size());
         Resize(nodes_, first, end, count);
@@ -270,34 +269,38 @@ void UiCanvas::CollectWorldLabels() {
     }
 }
 
-// Collects the layer's nodes into collected_ as they will lie from `first` on,
-// its catchers from `catchFirst` on; the layer gets a new stamp.
-void UiCanvas::Collect(std::size_t l, int first, int catchFirst) {
+// Collects the layer's nodes at the end of `nodes`, whose first element is
+// node `offset` of the tree, and its catchers at the end of `catchers`, the
+// first of them catcher `catchFirst`; the layer gets a new stamp.
+void UiCanvas::Collect(std::size_t l, std::vector<UiNode>& nodes, std::vector<int>& catchers,
+                       int offset, int catchFirst) {
     Layer& layer = layers_[l];
     layer.stamp = ++stamps_;
-    collected_.clear();
-    collectedCatchers_.clear();
-    collectedFirst_ = first;
+    into_ = &nodes;
+    intoCatchers_ = &catchers;
+    intoOffset_ = offset;
+    const std::size_t catchesBefore = catchers.size();
+    layer.first = offset + static_cast<int>(nodes.size());
     Visit(layer.scaler->gameObject(), -1, static_cast<int>(l));
-    layer.first = first;
-    layer.end = first + static_cast<int>(collected_.size());
+    layer.end = offset + static_cast<int>(nodes.size());
     layer.catchFirst = catchFirst;
-    layer.catchEnd = catchFirst + static_cast<int>(collectedCatchers_.size());
+    layer.catchEnd = catchFirst + static_cast<int>(catchers.size() - catchesBefore);
 }
 
 void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     const std::size_t slot = object.id().index;
     if (slot >= bySlot_.size()) return;
-    const int local = static_cast<int>(collected_.size());
-    const int index = collectedFirst_ + local;
-    UiNode& node = collected_.emplace_back();  // filled in place: a node is large
+    std::vector<UiNode>& nodes = *into_;
+    const std::size_t at = nodes.size();
+    const int index = intoOffset_ + static_cast<int>(at);
+    UiNode& node = nodes.emplace_back();  // filled in place: a node is large
     for (UiComponent* component : bySlot_[slot]) component->DescribeTo(node);
     if (node.rect == nullptr) {
-        collected_.pop_back();
+        nodes.pop_back();
         return;
     }
     const UiNode* up =
-        parent >= 0 ? &collected_[static_cast<std::size_t>(parent - collectedFirst_)] : nullptr;
+        parent >= 0 ? &nodes[static_cast<std::size_t>(parent - intoOffset_)] : nullptr;
     node.object = &object;
     node.parent = parent;
     node.layer = layer;
@@ -307,15 +310,15 @@ void UiCanvas::Visit(GameObject& object, int parent, int layer) {
     node.selectableNode =
         node.selectable != nullptr ? index : (up != nullptr ? up->selectableNode : -1);
     node.scrollNode = node.scrollArea != nullptr ? index : (up != nullptr ? up->scrollNode : -1);
+    const Layer& in = layers_[static_cast<std::size_t>(layer)];
     node.rect->nodeLayer_ = layer;
-    node.rect->nodeIndex_ = local;
-    node.rect->nodeStamp_ = layers_[static_cast<std::size_t>(layer)].stamp;
+    node.rect->nodeIndex_ = index - in.first;
+    node.rect->nodeStamp_ = in.stamp;
     if (node.graphic != nullptr || node.selectable != nullptr || node.scrollArea != nullptr) {
-        collectedCatchers_.push_back(index);
+        intoCatchers_->push_back(index);
     }
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), index, layer);
-    collected_[static_cast<std::size_t>(local)].end =
-        collectedFirst_ + static_cast<int>(collected_.size());
+    nodes[at].end = intoOffset_ + static_cast<int>(nodes.size());
 }
 
 void UiCanvas::Layout() {

@@ -114,7 +114,8 @@ private:
     void MoveLayer(Layer& layer, int shift, int catchShift);
     void QueueLayout(int node);
     int NodeOf(const UiRect& rect) const;
-    void Collect(std::size_t layer, int first, int catchFirst);
+    void Collect(std::size_t layer, std::vector<UiNode>& nodes, std::vector<int>& catchers,
+                 int offset, int catchFirst);
     void Visit(GameObject& object, int parent, int layer);
     void CollectWorldLabels();
     UiScaler* LayerOf(const GameObject& object) const;
@@ -137,10 +138,13 @@ private:
     std::vector<int> catchers_;      // nodes that may catch the pointer, drawing order
     std::vector<UiBox> catchBoxes_;  // their screen boxes within their clips
     std::vector<int> changedNodes_;  // whose rects changed since the last layout
-    // A layer as Collect gathered it, before it goes into place.
+    // A changed layer as Collect gathered it, before it goes into place.
     std::vector<UiNode> collected_;
     std::vector<int> collectedCatchers_;
-    int collectedFirst_ = 0;
+    // Where Visit puts what it collects, and the tree index of into_'s first node.
+    std::vector<UiNode>* into_ = &nodes_;
+    std::vector<int>* intoCatchers_ = &catchers_;
+    int intoOffset_ = 0;
     std::vector<std::pair<std::size_t, int>> notes_;  // NotesByLayer's
     std::uint64_t stamps_ = 0;
     std::uint64_t layoutRound_ = 1;  // rises whenever the noted changes are laid out
