@@ -344,10 +344,11 @@ UiCommandResult UiCommands::Open(const std::string& panel, int index) {
 std::string UiCommands::ShownPanels() {
     UiCanvas& canvas = scene_->ui();
     std::vector<const GameObject*> shown;
-    for (const UiNode& node : canvas.Nodes()) {
-        const GameObject& o = *node.object;
-        if (node.parent < 0 && o.name.rfind("panel_", 0) == 0 && Shown(canvas, *node.rect))
-            shown.push_back(&o);
+    const std::vector<UiNode>& nodes = canvas.Nodes();
+    // A layer's nodes follow its root: from one root, the next is past its subtree.
+    for (std::size_t n = 0; n < nodes.size(); n = static_cast<std::size_t>(nodes[n].end)) {
+        const GameObject& o = *nodes[n].object;
+        if (o.name.rfind("panel_", 0) == 0 && Shown(canvas, *nodes[n].rect)) shown.push_back(&o);
     }
     // Layers are drawn by sort order; the names are listed in the order the panels were made.
     std::sort(shown.begin(), shown.end(), [](const GameObject* a, const GameObject* b) {
