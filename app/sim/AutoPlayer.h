@@ -4,18 +4,20 @@
 // presses of shown, interactable buttons): while a tutorial shows, it follows
 // it (TutorialFollower) and does nothing else; it answers a panel that asks
 // something (the welcome back, a reward to claim, an offer), watches a
-// rewarded video when told to, claims the quests done, cleans the dirty
-// solar cells (not idle), looks at a panel whose prices it does not know
-// yet, or buys by its rule. Greedy builds the next producer as soon as
-// it can, and otherwise buys what adds the most income a minute per money
-// spent (IncomeModel), waiting for it when it is not yet affordable, and
-// saves up for the next prestige once a quarter hour of income would pay
-// for it; cheapest buys the cheapest offer and prestiges when it can; idle
-// buys nothing. Gems go the same way (GemBook): greedy's on what adds the
-// most income a minute per gem, cheapest's on the cheapest gem offer; greedy
-// puts its golden workers where the statistics panel shows the slowest
-// producer (GoldenWorkerPlacer). A press
-// the game refuses is counted and changes nothing.
+// rewarded video when told to (a HUD offer, else a parking booster's while
+// its free level pays), claims the quests done (their lit claim buttons),
+// cleans the dirty solar cells (not idle), looks at a panel whose prices it
+// does not know yet, or buys by its rule. Greedy builds the next producer
+// as soon as it can, and otherwise buys what adds the most income a minute
+// per money spent (IncomeModel), waiting for it when it is not yet
+// affordable, and saves up for the next prestige once a quarter hour of
+// income would pay for it; cheapest buys the cheapest offer and prestiges
+// when it can; idle buys nothing. With a panel open, either goes on buying
+// there what is nearly as good as its pick (ChooseIn). Gems go the same way
+// (GemBook): greedy's on what adds the most income a minute per gem,
+// cheapest's on the cheapest gem offer; greedy puts its golden workers where
+// the statistics panel shows the slowest producer (GoldenWorkerPlacer). A
+// press the game refuses is counted and changes nothing.
 #include <array>
 #include <cstdint>
 #include <string>
