@@ -1,9 +1,9 @@
 #include "platform/physics/WorldShape.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace tw {
@@ -88,11 +88,16 @@ bool RayBox(const WorldShape& box, const Ray& ray, float& distance) {
     return true;
 }
 
-// The next float above a finite x, without a library call.
+// The next float above a finite x, without a library call. memcpy, not std::bit_cast: the
+// browser build's standard library has no bit_cast.
 float Above(float x) {
     if (x == 0.0f) return std::numeric_limits<float>::denorm_min();
-    const auto bits = std::bit_cast<std::uint32_t>(x);
-    return std::bit_cast<float>(x > 0.0f ? bits + 1 : bits - 1);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits = x > 0.0f ? bits + 1 : bits - 1;
+    float above = 0.0f;
+    std::memcpy(&above, &bits, sizeof above);
+    return above;
 }
 
 }  // namespace
